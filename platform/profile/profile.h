@@ -42,9 +42,10 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 // (std::nullopt) the key is removed; with no key the whole section is removed.
 //
 // Refuses (false, file untouched) a CR or LF in any of the texts, a "=" in the
-// key, a "]" in the section, and an empty section or key name. The file is
-// replaced atomically (a temporary file in the same folder, renamed over it,
-// keeping the old file's permissions), so a failed write leaves the old file
+// key, a key that begins with "[" or ";", a "]" in the section, and an empty
+// section or key name. The file is replaced atomically (a temporary file in
+// the same folder, renamed over it, keeping the old file's permissions; a
+// symbolic link is followed to its target), so a failed write leaves the old file
 // as it was. False on any failure.
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::string& file);
