@@ -59,7 +59,8 @@ public:
 // ---- clipboard -----------------------------------------------------------
 // Raw text of the system clipboard (CLIPBOARD selection). The line-end
 // conversion of text leaving and entering the program is done by the forms
-// layer's Clipboard object, not by implementations.
+// layer's Clipboard object, not by implementations; both backends use the
+// rule in platform/services/clipboard.h.
 class ClipboardService {
 public:
     virtual ~ClipboardService() = default;
@@ -143,6 +144,8 @@ struct Services {
     std::string appPath;
     std::string exeName;
     std::string title;
+    // App.HelpFile: the help file beside the program, as a full path.
+    std::string helpFile;
 };
 
 }  // namespace platform
