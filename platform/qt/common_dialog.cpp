@@ -1,0 +1,101 @@
+#include "platform/qt/common_dialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace qtbackend {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Qt's dialog takes any typed name in AnyFile mode; the flag's rule that the
+// folder must exist is checked here before the dialog may close.
+class FileDialog final : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, bool pathMustExist) : QFileDialog(owner), pathMustExist_(pathMustExist) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (pathMustExist_ && !files.isEmpty()) {
+            const QFileInfo chosen(files.first());
+            if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("%1\nThe path does not exist.\nCheck the path and try again.")
+                                         .arg(QDir::toNativeSeparators(chosen.absoluteFilePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool pathMustExist_;
+};
+
+}  // namespace
+
+QWidget* DialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+QStringList NameFilters(std::string_view filter) {
+    QStringList entries;
+    const QStringList parts = FromUtf8(filter).split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
+        if (description.isEmpty() && patterns.isEmpty()) continue;
+        QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : list) pattern = pattern.trimmed();
+        list.removeAll(QString());
+        if (list.isEmpty()) list << QStringLiteral("*");
+        entries << QStringLiteral("%1 (%2)").arg(description, list.join(QLatin1Char(' ')));
+    }
+    return entries;
+}
+
+std::optional<std::string> DesktopCommonDialog::ShowFile(const platform::FileDialogRequest& request) {
+    FileDialog dialog(DialogOwner(), (request.flags & platform::cdlOFNPathMustExist) != 0);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.flags & platform::cdlOFNOverwritePrompt) == 0);
+    dialog.setWindowTitle(request.title.empty() ? (request.save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                                : FromUtf8(request.title));
+
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!request.initDir.empty() && QFileInfo(FromUtf8(request.initDir)).isDir())
+        dialog.setDirectory(FromUtf8(request.initDir));
+    if (!request.fileName.empty()) dialog.selectFile(FromUtf8(request.fileName));
+
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.first().toStdString();
+}
+
+std::optional<std::uint32_t> DesktopCommonDialog::ShowColor(std::uint32_t initial, int /*flags*/) {
+    QColorDialog dialog(DialogOwner());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(QColor(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
+                                  static_cast<int>((initial >> 16) & 0xFF)));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor colour = dialog.selectedColor();
+    return static_cast<std::uint32_t>(colour.red()) | (static_cast<std::uint32_t>(colour.green()) << 8) |
+           (static_cast<std::uint32_t>(colour.blue()) << 16);
+}
+
+}  // namespace qtbackend

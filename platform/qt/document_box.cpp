@@ -1,0 +1,292 @@
+#include "platform/qt/document_box.h"
+
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <string>
+
+namespace qtbackend {
+
+namespace {
+
+using Base = QsciScintillaBase;
+
+// The caret keys that stay Scintilla's: key, with Ctrl, with Shift, with both.
+struct CaretKey {
+    int qtKey;
+    unsigned int plain, ctrl, shift, ctrlShift;
+};
+
+constexpr CaretKey kCaretKeys[] = {
+    {Qt::Key_Left, Base::SCI_CHARLEFT, Base::SCI_WORDLEFT, Base::SCI_CHARLEFTEXTEND, Base::SCI_WORDLEFTEXTEND},
+    {Qt::Key_Right, Base::SCI_CHARRIGHT, Base::SCI_WORDRIGHT, Base::SCI_CHARRIGHTEXTEND, Base::SCI_WORDRIGHTEXTEND},
+    {Qt::Key_Up, Base::SCI_LINEUP, Base::SCI_LINEUP, Base::SCI_LINEUPEXTEND, Base::SCI_LINEUPEXTEND},
+    {Qt::Key_Down, Base::SCI_LINEDOWN, Base::SCI_LINEDOWN, Base::SCI_LINEDOWNEXTEND, Base::SCI_LINEDOWNEXTEND},
+    {Qt::Key_Home, Base::SCI_HOMEDISPLAY, Base::SCI_DOCUMENTSTART, Base::SCI_HOMEDISPLAYEXTEND,
+     Base::SCI_DOCUMENTSTARTEXTEND},
+    {Qt::Key_End, Base::SCI_LINEENDDISPLAY, Base::SCI_DOCUMENTEND, Base::SCI_LINEENDDISPLAYEXTEND,
+     Base::SCI_DOCUMENTENDEXTEND},
+    {Qt::Key_PageUp, Base::SCI_PAGEUP, Base::SCI_PAGEUP, Base::SCI_PAGEUPEXTEND, Base::SCI_PAGEUPEXTEND},
+    {Qt::Key_PageDown, Base::SCI_PAGEDOWN, Base::SCI_PAGEDOWN, Base::SCI_PAGEDOWNEXTEND, Base::SCI_PAGEDOWNEXTEND},
+};
+
+constexpr long kNotifiedChanges = Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE;
+
+int ButtonCode(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= 1;
+    if (buttons & Qt::RightButton) code |= 2;
+    if (buttons & Qt::MiddleButton) code |= 4;
+    return code;
+}
+
+}  // namespace
+
+DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
+    Configure();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                Modified(position, type, length);
+            });
+}
+
+DocumentBox::~DocumentBox() = default;
+
+void DocumentBox::Configure() {
+    // A document without style bytes: no lexer runs, and the text is held once.
+    const long document = Send(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
+    Send(SCI_SETDOCPOINTER, 0, document);
+    Send(SCI_RELEASEDOCUMENT, 0, document);
+
+    Send(SCI_SETCODEPAGE, SC_CP_UTF8);
+    Send(SCI_SETEOLMODE, SC_EOL_CRLF);
+    // Pasting is the model's; no conversion may happen behind its back.
+    Send(SCI_SETPASTECONVERTENDINGS, 0);
+    Send(SCI_SETUNDOCOLLECTION, 0);
+    Send(SCI_EMPTYUNDOBUFFER);
+    // Every other bit lets QScintilla's accessibility bridge count characters
+    // from the start of the text on each insertion: O(n) per keystroke.
+    Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+
+    Send(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    Send(SCI_SETHSCROLLBAR, 0);
+    Send(SCI_SETVSCROLLBAR, 1);
+    for (unsigned long margin = 0; margin < 5; ++margin) Send(SCI_SETMARGINWIDTHN, margin, 0);
+    Send(SCI_SETMARGINLEFT, 0, 2);
+    Send(SCI_SETMARGINRIGHT, 0, 2);
+
+    // Every key binding of Scintilla goes: the model's pipeline edits.
+    Send(SCI_CLEARALLCMDKEYS);
+    Send(SCI_SETOVERTYPE, 0);
+    Send(SCI_USEPOPUP, 0);
+    Send(SCI_SETMULTIPLESELECTION, 0);
+    Send(SCI_SETADDITIONALSELECTIONTYPING, 0);
+    Send(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0);
+    Send(SCI_SETSELECTIONMODE, SC_SEL_STREAM);
+    setAutoIndent(false);
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_view bytes) {
+    const std::size_t size = Length();
+    if (start > size) start = size;
+    if (length > size - start) length = size - start;
+
+    applyingModel_ = true;
+    Send(SCI_SETMODEVENTMASK, 0);
+    const bool readOnly = Send(SCI_GETREADONLY) != 0;
+    if (readOnly) Send(SCI_SETREADONLY, 0);
+    if (start == 0 && length == size) {
+        Send(SCI_CLEARALL);
+        Send(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+    } else {
+        Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
+        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.data());
+    }
+    if (readOnly) Send(SCI_SETREADONLY, 1);
+    Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+    applyingModel_ = false;
+}
+
+void DocumentBox::Select(std::size_t anchor, std::size_t caret) {
+    reportedAnchor_ = anchor;
+    reportedCaret_ = caret;
+    if (Anchor() == anchor && Caret() == caret) return;
+    applyingModel_ = true;
+    Send(SCI_SETSEL, static_cast<unsigned long>(anchor), static_cast<long>(caret));
+    applyingModel_ = false;
+}
+
+std::string_view DocumentBox::Bytes() const {
+    const auto* text = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return {text, Length()};
+}
+
+std::size_t DocumentBox::Length() const { return static_cast<std::size_t>(Send(SCI_GETLENGTH)); }
+std::size_t DocumentBox::Anchor() const { return static_cast<std::size_t>(Send(SCI_GETANCHOR)); }
+std::size_t DocumentBox::Caret() const { return static_cast<std::size_t>(Send(SCI_GETCURRENTPOS)); }
+
+// Only the BEFORE notifications come here. A delete goes to the model at once,
+// while its bytes are still there for the model to compare; an insert's bytes
+// exist only after Scintilla returns, so it waits in the queue.
+void DocumentBox::Modified(int position, int type, int length) {
+    if (applyingModel_ || client_ == nullptr || length <= 0) return;
+    if (type & SC_MOD_BEFOREDELETE) {
+        FlushNativeInserts();
+        client_->UserRemoved(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
+    } else if (type & SC_MOD_BEFOREINSERT) {
+        if (pendingInserts_.empty()) QTimer::singleShot(0, this, [this] { FlushNativeInserts(); });
+        pendingInserts_.push_back({static_cast<std::size_t>(position), static_cast<std::size_t>(length)});
+    }
+}
+
+void DocumentBox::FlushNativeInserts() {
+    while (!pendingInserts_.empty()) {
+        const PendingInsert insert = pendingInserts_.front();
+        pendingInserts_.pop_front();
+        if (client_ == nullptr || insert.start + insert.length > Length()) continue;
+        const auto* bytes = reinterpret_cast<const char*>(
+            Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(insert.start), static_cast<long>(insert.length)));
+        client_->UserInserted(insert.start, std::string(bytes, insert.length));
+    }
+}
+
+void DocumentBox::ReportSelection() {
+    FlushNativeInserts();
+    const std::size_t anchor = Anchor(), caret = Caret();
+    if (anchor == reportedAnchor_ && caret == reportedCaret_) return;
+    reportedAnchor_ = anchor;
+    reportedCaret_ = caret;
+    if (client_ != nullptr) client_->UserSelected(anchor, caret);
+}
+
+bool DocumentBox::NativeCaretKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    for (const CaretKey& key : kCaretKeys) {
+        if (key.qtKey != event.key()) continue;
+        const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
+        Send(ctrl ? (shift ? key.ctrlShift : key.ctrl) : (shift ? key.shift : key.plain));
+        return true;
+    }
+    return false;
+}
+
+void DocumentBox::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (client_ == nullptr) return;
+    const KeyStroke stroke = StrokeOf(*event);
+    if (!client_->UserKeyDown(stroke)) return;
+    if (NativeCaretKey(*event)) ReportSelection();
+}
+
+void DocumentBox::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (client_ != nullptr) client_->UserKeyUp(StrokeOf(*event));
+}
+
+// Composed text (dead keys, compose sequences, input methods) arrives here
+// without a key of its own; it goes to the model as typed text. The preedit
+// stays out of the document, so the box shows only the model's text.
+void DocumentBox::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    if (client_ == nullptr || event->commitString().isEmpty()) return;
+    const QByteArray text = event->commitString().toUtf8();
+    client_->UserTyped(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+// Scintilla sees Shift (extend the selection) and nothing else: Alt would
+// start a rectangular selection and Ctrl a second one.
+QMouseEvent DocumentBox::Unmodified(const QMouseEvent& event) const {
+    return QMouseEvent(event.type(), event.position(), event.scenePosition(), event.globalPosition(),
+                       event.button(), event.buttons(), event.modifiers() & Qt::ShiftModifier,
+                       event.pointingDevice());
+}
+
+void DocumentBox::ReportMouse(MouseAction action, const QMouseEvent& event) {
+    if (client_ == nullptr) return;
+    const int button = action == MouseAction::Move ? ButtonCode(event.buttons()) : ButtonCode(event.button());
+    const QPoint at = event.position().toPoint();
+    client_->UserMouse(action, button, ShiftStateOf(event.modifiers()), at.x(), at.y());
+}
+
+void DocumentBox::mousePressEvent(QMouseEvent* event) {
+    pressedButtons_ |= ButtonCode(event->button());
+    if (event->button() == Qt::LeftButton) {
+        // A press inside the selection would start a drag that moves text:
+        // place the caret first, as a plain text box does.
+        if (!(event->modifiers() & Qt::ShiftModifier) && Anchor() != Caret()) {
+            const QPoint at = event->position().toPoint();
+            const long position = SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), at.y());
+            Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(position));
+        }
+        QMouseEvent plain = Unmodified(*event);
+        QsciScintilla::mousePressEvent(&plain);
+        ReportSelection();
+    } else {
+        // The right button reaches the model without moving the caret; the
+        // middle button pastes nothing.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+    ReportMouse(MouseAction::Down, *event);
+}
+
+void DocumentBox::mouseReleaseEvent(QMouseEvent* event) {
+    const int button = ButtonCode(event->button());
+    if (event->button() == Qt::LeftButton) {
+        QMouseEvent plain = Unmodified(*event);
+        QsciScintilla::mouseReleaseEvent(&plain);
+        ReportSelection();
+    } else {
+        event->accept();
+    }
+    const bool wasPressed = (pressedButtons_ & button) != 0;
+    pressedButtons_ &= ~button;
+    ReportMouse(MouseAction::Up, *event);
+    if (wasPressed && event->button() == Qt::LeftButton && !doubleClicked_) ReportMouse(MouseAction::Click, *event);
+    if (event->button() == Qt::LeftButton) doubleClicked_ = false;
+}
+
+void DocumentBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressedButtons_ |= ButtonCode(event->button());
+    if (event->button() == Qt::LeftButton) {
+        QMouseEvent plain = Unmodified(*event);
+        QsciScintilla::mouseDoubleClickEvent(&plain);
+        ReportSelection();
+        // The second press of a double click raises DblClick instead of
+        // MouseDown, and its release no Click.
+        doubleClicked_ = true;
+        ReportMouse(MouseAction::DblClick, *event);
+        return;
+    }
+    ReportMouse(MouseAction::Down, *event);
+}
+
+void DocumentBox::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        QMouseEvent plain = Unmodified(*event);
+        QsciScintilla::mouseMoveEvent(&plain);
+        ReportSelection();
+    } else {
+        QsciScintilla::mouseMoveEvent(event);
+    }
+    ReportMouse(MouseAction::Move, *event);
+}
+
+void DocumentBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+void DocumentBox::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
+void DocumentBox::dragMoveEvent(QDragMoveEvent* event) { event->ignore(); }
+void DocumentBox::dropEvent(QDropEvent* event) { event->ignore(); }
+bool DocumentBox::canInsertFromMimeData(const QMimeData*) const { return false; }
+
+// Tab is a key of the model's pipeline, not Qt's focus chain.
+bool DocumentBox::focusNextPrevChild(bool) { return false; }
+
+}  // namespace qtbackend
