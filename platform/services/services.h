@@ -118,7 +118,7 @@ struct ShellFolders {
 };
 
 // What CreateLink reports, as the shell link object's results would.
-enum class LinkResult { Ok, NoInterface, InvalidArgs, OutOfMemory, Unexpected, Failed };
+enum class LinkResult { Ok, NoInterface, InvalidArgs, OutOfMemory, Unexpected, Failed, False };
 
 class ShellService {
 public:
