@@ -1,0 +1,34 @@
+#include "editor/quillet.h"
+
+#include "editor/about_window.h"
+#include "editor/common_window.h"
+#include "editor/main_window.h"
+#include "editor/title_window.h"
+
+namespace quillet {
+
+Quillet::Quillet(forms::Application& app)
+    : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this) {
+    registerWindow("QL_Title", QL_Title);
+    registerWindow("main", main);
+    registerWindow("Common", Common);
+    registerWindow("About", About);
+}
+
+Quillet::~Quillet() = default;
+
+void Quillet::Start() { QL_Title.get(); }
+
+bool Quillet::hasWindow(std::string_view name) const { return windows_.find(name) != windows_.end(); }
+
+forms::Form* Quillet::window(std::string_view name) {
+    auto found = windows_.find(name);
+    return found == windows_.end() ? nullptr : &found->second.load();
+}
+
+forms::Form* Quillet::loadedWindow(std::string_view name) const {
+    auto found = windows_.find(name);
+    return found == windows_.end() ? nullptr : found->second.loaded();
+}
+
+}  // namespace quillet

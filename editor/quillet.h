@@ -1,0 +1,118 @@
+// The Quillet program object: its one instance of every window, reached by
+// name (`ql.main->Document`), and the program-wide variables of the two code
+// modules, EditRoutines and FileRoutines.
+//
+// Every window and routine is handed this object; windows never call each
+// other's procedures, they meet through controls, these variables and the
+// shared routines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+
+namespace quillet {
+
+class TitleWindow;
+class MainWindow;
+class CommonWindow;
+class AboutWindow;
+
+// The state of a dialog that edits an existing tag instead of inserting one.
+struct TagEditState {
+    std::int16_t EditMode = 0;  // 1 while a dialog edits the tag selected by Edit Current Tag
+    std::int16_t EditSelStart = 0;   // the selection before Edit Current Tag, put back by Cancel
+    std::int16_t EditSelLength = 0;
+    std::string ExtraAttributes;  // attribute text of the edited tag its dialog has no field for
+};
+
+// The main section of the profile, held for the life of the program. The font
+// name and size go straight to the document box instead.
+struct EditorSettings {
+    std::int16_t NetscapeEnabled = 0;
+    std::int16_t IEEnabled = 0;
+    std::int16_t ConfirmDelete = 0;
+    std::int16_t ConfirmUnknown = 0;
+    std::string BrowserPath;
+    std::string SaveDir;  // the default folder: where Open starts
+    std::string EmailAddress;
+    std::string ToolCodes;  // the toolbar's layout, two-digit tool codes run together
+};
+
+inline constexpr int kMacroCount = 5;
+
+class Quillet {
+public:
+    explicit Quillet(forms::Application& app);
+    Quillet(const Quillet&) = delete;
+    Quillet& operator=(const Quillet&) = delete;
+    ~Quillet();
+
+    forms::Application& app;
+
+    // Starts the program: the title window is the first form, and its Load
+    // brings up the rest behind it.
+    void Start();
+
+    // ---- EditRoutines' variables ------------------------------------------
+    std::int16_t FileSaved = 1;  // 1: no unsaved changes
+    std::string NewLine;         // CR LF, set by main's Load
+    std::string Quote;           // the double quote, set by main's Load
+    std::array<std::string, kMacroCount> MacroStart;
+    std::array<std::string, kMacroCount> MacroEnd;
+    // The texts of the last insertion outside edit mode, for Redo Last Insert.
+    std::string LastStartTag;
+    std::string LastEndTag;
+    TagEditState TagEdit;
+    EditorSettings Settings;
+    std::string DialogDir;    // folder of the current document, no closing "/"
+    std::string CurrentFile;  // full path; empty until opened or saved under a name
+    std::string DocBackground;  // "Standard", or the RRGGBB the new document's body was given
+    // Where an open dialog hands its result: "main", "NewHTML", "main.Document",
+    // "URLLink.txtLinkText".
+    std::string ReturnTarget;
+    std::int16_t ToolbarOffset = 0;  // twips, 0 or negative: how far the strip is scrolled left
+    std::int16_t ToolbarExtent = 0;  // twips: width of the strip as last laid out
+
+    // ---- the windows ---------------------------------------------------------
+    forms::FormSlot<TitleWindow> QL_Title;
+    forms::FormSlot<MainWindow> main;
+    forms::FormSlot<CommonWindow> Common;
+    forms::FormSlot<AboutWindow> About;
+    // The element dialogs, Find, Options and Define Macros come with their own
+    // issues: each adds its slot here (frmFind, TagInsert, frmInput, NewHTML,
+    // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,
+    // frmArea, frmMulticol, frmFrame, frmObject, frmForm, frmOptions, frmMacro)
+    // and registers it by name in the constructor.
+
+    // ---- windows by name -------------------------------------------------------
+    // The command table names the window each command opens; a window whose
+    // issue has not landed yet is simply not registered, and its command then
+    // does nothing.
+    bool hasWindow(std::string_view name) const;
+    // Loads the named window (its Load runs on first use); null when unknown.
+    forms::Form* window(std::string_view name);
+    // The named window if it is loaded, without loading it.
+    forms::Form* loadedWindow(std::string_view name) const;
+    // Registers a window slot under its design name.
+    template <class T>
+    void registerWindow(std::string name, forms::FormSlot<T>& slot) {
+        windows_[std::move(name)] = {[&slot]() -> forms::Form& { return slot.get(); },
+                                     [&slot]() -> forms::Form* { return slot.loaded(); }};
+    }
+
+private:
+    struct WindowEntry {
+        std::function<forms::Form&()> load;
+        std::function<forms::Form*()> loaded;
+    };
+    std::map<std::string, WindowEntry, std::less<>> windows_;
+};
+
+}  // namespace quillet
