@@ -1,12 +1,205 @@
-// The undo issue completes these handlers (recording typed and deleted text,
-// trimming the store, Undo).
+#include "editor/undo.h"
+
+#include <string>
+
 #include "editor/main_window.h"
+#include "platform/forms/utf8.h"
+#include "platform/runtime/numbers.h"
 
 namespace quillet {
+namespace {
 
-void MainWindow::Document_KeyDown(int&, int) {}
-void MainWindow::Document_KeyPress(int&) {}
-void MainWindow::Document_Change() { ql.FileSaved = 0; }
-void MainWindow::mnuEditUndo_Click() {}
+constexpr std::string_view kLineBreak = "\r\n";
+
+std::int32_t byteCount(std::size_t n) { return static_cast<std::int32_t>(n); }
+
+}  // namespace
+
+// ---- the store ----------------------------------------------------------------
+
+UndoStore::UndoStore(MainWindow& main)
+    : UndoStore(main.lstUndoStart, main.lstUndoLength, main.lstUndoReplace, main.lstUndoLastEdit) {}
+
+UndoStore::UndoStore(forms::ListBox& lstUndoStart, forms::ListBox& lstUndoLength, forms::ListBox& lstUndoReplace,
+                     forms::ListBox& lstUndoLastEdit)
+    : starts_(lstUndoStart), lengths_(lstUndoLength), replaced_(lstUndoReplace), counts_(lstUndoLastEdit) {}
+
+int UndoStore::pieceCount() const { return starts_.ListCount(); }
+int UndoStore::operationCount() const { return counts_.ListCount(); }
+
+void UndoStore::pushPiece(std::int32_t start, std::int32_t length, std::string replaced) {
+    starts_.AddItem(runtime::DecimalText(start));
+    replaced_.AddItem(std::move(replaced));
+    lengths_.AddItem(runtime::DecimalText(length));
+}
+
+void UndoStore::pushCount(std::int16_t count) { counts_.AddItem(runtime::DecimalText(count)); }
+
+std::optional<UndoPiece> UndoStore::newestPiece() const {
+    auto start = starts_.List(starts_.ListCount() - 1);
+    auto length = lengths_.List(lengths_.ListCount() - 1);
+    auto replaced = replaced_.List(replaced_.ListCount() - 1);
+    if (!start || !length || !replaced) return std::nullopt;
+    auto startValue = runtime::TextToInt32(*start);
+    auto lengthValue = runtime::TextToInt32(*length);
+    if (!startValue || !lengthValue) return std::nullopt;
+    return UndoPiece{*startValue, *lengthValue, std::move(*replaced)};
+}
+
+std::optional<std::int16_t> UndoStore::newestCount() const {
+    auto count = counts_.List(counts_.ListCount() - 1);
+    if (!count) return std::nullopt;
+    return runtime::TextToInt16(*count);
+}
+
+void UndoStore::popPiece() {
+    starts_.RemoveItem(starts_.ListCount() - 1);
+    lengths_.RemoveItem(lengths_.ListCount() - 1);
+    replaced_.RemoveItem(replaced_.ListCount() - 1);
+}
+
+void UndoStore::popCount() { counts_.RemoveItem(counts_.ListCount() - 1); }
+
+void UndoStore::dropOldestOperation() {
+    auto oldest = counts_.List(0);
+    if (!oldest) return;
+    if (auto pieces = runtime::TextToInt16(*oldest)) {
+        for (int i = 0; i < *pieces; ++i) {
+            starts_.RemoveItem(0);
+            lengths_.RemoveItem(0);
+            replaced_.RemoveItem(0);
+        }
+    }
+    counts_.RemoveItem(0);
+}
+
+void UndoStore::clear() {
+    starts_.Clear();
+    replaced_.Clear();
+    lengths_.Clear();
+    counts_.Clear();
+}
+
+// ---- recording ----------------------------------------------------------------
+
+void AddUndoRecord(Quillet& ql, std::int32_t start, std::string_view replaced, std::int32_t newLength,
+                   std::int16_t count) {
+    UndoStore store(*ql.main);
+    int extra = 0;
+    // Chunks end on whole characters so that no piece ever puts half a
+    // character back into the document.
+    while (replaced.size() > kUndoChunkLength) {
+        std::string_view chunk = forms::cutToWholeCharacters(replaced, kUndoChunkLength);
+        store.pushPiece(start, 0, std::string(chunk));
+        replaced.remove_prefix(chunk.size());
+        ++extra;
+    }
+    store.pushPiece(start, newLength, std::string(replaced));
+    if (count != 0) store.pushCount(static_cast<std::int16_t>(count + extra));
+}
+
+void ReplaceRecorded(Quillet& ql, std::int32_t start, std::int32_t length, std::string_view text) {
+    forms::TextBox& Document = ql.main->Document;
+    Document.select(start, length);
+    ReplaceSelectionRecorded(ql, text);
+}
+
+void ReplaceSelectionRecorded(Quillet& ql, std::string_view text) {
+    forms::TextBox& Document = ql.main->Document;
+    AddUndoRecord(ql, Document.SelStart(), Document.SelText(), byteCount(text.size()));
+    Document.SelText(text);
+}
+
+// ---- taking back ----------------------------------------------------------------
+
+void Undo(Quillet& ql) {
+    MainWindow& main = *ql.main;
+    forms::TextBox& Document = main.Document;
+    UndoStore store(main);
+    if (store.operationCount() == 0) return;
+    Document.Enabled(false);
+    const int pieces = store.newestCount().value_or(0);
+    for (int i = 0; i < pieces && store.pieceCount() > 0; ++i) {
+        if (auto piece = store.newestPiece()) {
+            Document.select(piece->start, piece->length);
+            Document.SelText(piece->replaced);
+        }
+        store.popPiece();
+    }
+    store.popCount();
+    Document.Enabled(true);
+    Document.SetFocus();
+}
+
+void ClearUndo(Quillet& ql) { UndoStore(*ql.main).clear(); }
+
+// ---- the handlers of `Document` ----------------------------------------------------
+
+void MainWindow::Document_KeyPress(int& keyAscii) {
+    // Every character the box puts in is one operation: the printable ones, Tab
+    // and the characters above code 126 (whose length is that of their UTF-8
+    // form); Enter puts in a whole line break.
+    std::int32_t typedLength = 0;
+    if (keyAscii == forms::vbKeyReturn) {
+        typedLength = byteCount(kLineBreak.size());
+    } else if (keyAscii == forms::vbKeyTab || (keyAscii >= 32 && keyAscii <= 126)) {
+        typedLength = 1;
+    } else if (keyAscii > 126) {
+        typedLength = byteCount(forms::utf8::encode(static_cast<char32_t>(keyAscii)).size());
+    } else {
+        return;
+    }
+    AddUndoRecord(ql, Document.SelStart(), Document.SelText(), typedLength);
+}
+
+void MainWindow::Document_KeyDown(int& keyCode, int) {
+    const std::string& text = Document.Text();
+    switch (keyCode) {
+    case forms::vbKeyDelete: {
+        if (Document.SelLength() == 0) {
+            const auto caret = static_cast<std::size_t>(Document.SelStart());
+            std::size_t length = forms::utf8::sequenceLength(text, caret);
+            if (std::string_view(text).substr(caret, 2) == kLineBreak) length = kLineBreak.size();
+            Document.SelLength(static_cast<long>(length));
+        }
+        AddUndoRecord(ql, Document.SelStart(), Document.SelText(), 0);
+        Document.SelText("");
+        keyCode = 0;
+        break;
+    }
+    case forms::vbKeyBack: {
+        if (Document.SelLength() == 0 && Document.SelStart() == 0) {
+            keyCode = 0;
+            break;
+        }
+        if (Document.SelLength() > 0) {
+            AddUndoRecord(ql, Document.SelStart(), Document.SelText(), 0);
+            Document.SelText("");
+            keyCode = 0;
+            break;
+        }
+        const auto caret = static_cast<std::size_t>(Document.SelStart());
+        std::size_t from = forms::utf8::previousStart(text, caret);
+        if (caret >= 2 && std::string_view(text).substr(caret - 2, 2) == kLineBreak) from = caret - 2;
+        Document.select(static_cast<long>(from), static_cast<long>(caret - from));
+        AddUndoRecord(ql, Document.SelStart(), Document.SelText(), 0);
+        // The key goes on: the box's own Backspace deletes the selection.
+        break;
+    }
+    default: break;
+    }
+}
+
+void MainWindow::Document_Change() {
+    ql.FileSaved = 0;
+    UndoStore store(*this);
+    // The newest operation is the one being recorded or undone at this moment
+    // (a change raised inside AddUndoRecord's caller or inside Undo): dropping
+    // it would leave the pieces Undo is working through half gone. Older
+    // operations go, one per change.
+    if (store.pieceCount() > kUndoPieceLimit && store.operationCount() > 1) store.dropOldestOperation();
+}
+
+void MainWindow::mnuEditUndo_Click() { Undo(ql); }
 
 }  // namespace quillet
