@@ -135,6 +135,10 @@ public:
     // Destroys forms whose Unload has finished, when no event is running.
     void collectGarbage();
 
+    // The control was hidden or disabled (or a page turned away from it): if it
+    // held the focus, or contains the control that did, the focus is lost.
+    void controlUnavailable(Control& control);
+
     class EventScope {
     public:
         explicit EventScope(Application& app) : app_(app) { ++app_.eventDepth_; }
@@ -158,9 +162,11 @@ private:
     void bury(std::unique_ptr<Form> form);
     // Focus and activation.
     void activate(Form* form);
+    Control* firstFocusable(Form& form) const;
     void moveFocus(Control* control);
-    void formHidden(Form& form);
-    void controlUnavailable(Control& control);
+    // The form went out of sight: activation and focus move on (LostFocus only
+    // with raiseEvents; unloading raises none).
+    void formHidden(Form& form, bool raiseEvents);
     void popup(Menu& menu, std::optional<int> x, std::optional<int> y);
 
     platform::Services& services_;

@@ -13,13 +13,13 @@ public:
     Control* asControl() override { return this; }
     Align align() const { return align_; }
     void setAlign(Align a);
-    void Width(int v) override;
-    void Height(int v) override;
+    // Docks the aligned children to the edges of this container.
+    void layoutChildren();
 
 protected:
     ContainerControl(Container& parent, std::string name, const CommonDesign& design, ControlKind kind, int index,
                      Align align, bool hasTabIndex = true);
-    void formResized() override;
+    void sizeChanged() override;
 
 private:
     Align align_;
@@ -120,6 +120,7 @@ public:
 
 private:
     friend class NotebookPage;
+    void sizeChanged() override;
     std::vector<NotebookPage*> pages_;
     int pageIndex_;
 };

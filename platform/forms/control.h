@@ -53,6 +53,13 @@ struct CommonDesign {
     FORMS_COMMON_DESIGN(vbButtonText, vbButtonFace, true);
 };
 
+// The common part of any kind's Design.
+template <class D>
+CommonDesign commonOf(const D& d) {
+    return CommonDesign{d.left,          d.top, d.width, d.height, d.enabled,   d.visible,  d.tabIndex,
+                        d.tabStop,       d.helpContextID, d.tag,   d.font,   d.foreColor, d.backColor};
+}
+
 class Control {
 public:
     Control(const Control&) = delete;
@@ -76,6 +83,8 @@ public:
     virtual void Height(int v);
     void Move(int left, int top, int width, int height);
     void Move(int left, int top);
+    // All four at once, each change told to the peer (the docking layout uses it).
+    void setGeometry(int left, int top, int width, int height);
 
     bool Visible() const { return visible_; }
     virtual void Visible(bool v);
@@ -144,13 +153,15 @@ protected:
     // hasTabIndex: whether the kind takes a place in the tab order.
     void notify(Property property) const;
 
-    // Called when the enclosing form's client size changed (aligned controls).
-    virtual void formResized() {}
+    // After the width or height changed (containers lay out their docked children).
+    virtual void sizeChanged() {}
 
 private:
     friend class Form;
     friend class Input;
     friend class Application;
+    friend class ContainerControl;
+    friend class Menu;
     ControlKind kind_;
     Form* form_;
     Container* container_;
@@ -165,6 +176,7 @@ private:
     forms::Font font_;
     Color foreColor_, backColor_;
     int z_ = 0;
+    int designTabKey_ = 0;
     std::unique_ptr<Peer> peer_;
 };
 

@@ -159,6 +159,7 @@ public:
 private:
     friend class Control;
     friend class ContainerControl;
+    friend class Menu;
     friend class Application;
     friend class Input;
     friend class FormSlotBase;

@@ -88,7 +88,11 @@ private:
     bool shortcutKey(Form& form, int keyCode, int shift);
     bool accessKey(Form& form, char key);
     bool typeCharacter(Control& target, int code);
+    bool defaultKeyAction(Control& target, int keyCode, int shift);
+    void clickAction(Control& control);
+    void activateMenuItem(Menu& item);
     Application& app_;
+    Control* pressed_ = nullptr;  // where the left button went down
     Menu* openMenu_ = nullptr;
     Menu* highlighted_ = nullptr;
 };

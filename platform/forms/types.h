@@ -105,6 +105,8 @@ enum class Property {
     Drive, Path,
     // notebooks
     PageIndex,
+    // forms: a modal result was set (a running modal loop ends)
+    ModalResult,
 };
 
 }  // namespace forms
