@@ -5,6 +5,8 @@
 #include "platform/forms/application.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/form.h"
+#include "platform/forms/input.h"
+#include "platform/forms/menu.h"
 
 namespace forms {
 
@@ -43,7 +45,10 @@ Control::Control(Container& parent, std::string name, const CommonDesign& d, Con
 }
 
 Control::~Control() {
-    if (form_->app().focusedControl() == this) form_->app().focused_ = nullptr;
+    Application& app = form_->app();
+    if (app.focused_ == this) app.focused_ = nullptr;
+    if (static_cast<const Control*>(app.poppedUp_) == this) app.poppedUp_ = nullptr;
+    app.input().forget(*this);
     if (form_->activeControl_ == this) form_->activeControl_ = nullptr;
 }
 

@@ -65,7 +65,8 @@ Form::Form(Application& app, std::string name, FormDesign d)
 }
 
 Form::~Form() {
-    dropPeers();
+    // The controls are gone already, each with its own peer.
+    peer_.reset();
     app_.unregisterForm(*this);
 }
 

@@ -101,6 +101,15 @@ public:
     int ScaleWidth() const;   // client: outer minus the nominal frame
     int ScaleHeight() const;  // also minus the menu bar when the form has one
     int WindowState() const { return windowState_; }
+    struct Bounds {
+        int left, top, width, height;
+    };
+    // The outer geometry of the normal state: while maximised, the one that
+    // restoring gives back.
+    Bounds NormalBounds() const {
+        return windowState_ == vbMaximized ? Bounds{restoredLeft_, restoredTop_, restoredWidth_, restoredHeight_}
+                                           : Bounds{left_, top_, width_, height_};
+    }
     void WindowState(int v);
     bool Enabled() const { return enabled_; }
     void Enabled(bool v);

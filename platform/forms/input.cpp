@@ -109,6 +109,11 @@ bool isListKey(int key) { return key >= vbKeyPageUp && key <= vbKeyDown && key !
 
 }  // namespace
 
+void Input::forget(const Control& control) {
+    if (pressed_ == &control) pressed_ = nullptr;
+    if (static_cast<const Control*>(openMenu_) == &control || static_cast<const Control*>(highlighted_) == &control) openMenu_ = nullptr, highlighted_ = nullptr;
+}
+
 // ---- acceptance -----------------------------------------------------------------------------------
 
 bool Input::accepts(const Form& form) const {

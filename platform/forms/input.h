@@ -80,6 +80,9 @@ public:
     bool userActivate(Form& form);
     bool userFocus(Control& control);
 
+    // A control is being destroyed: no pointer to it may stay behind.
+    void forget(const Control& control);
+
 private:
     friend class Application;
     bool accepts(const Form& form) const;
