@@ -8,30 +8,13 @@
 #include <QTimer>
 #include <string>
 
+#include "platform/qt/keys.h"
+
 namespace qtbackend {
 
 namespace {
 
 using Base = QsciScintillaBase;
-
-// The caret keys that stay Scintilla's: key, with Ctrl, with Shift, with both.
-struct CaretKey {
-    int qtKey;
-    unsigned int plain, ctrl, shift, ctrlShift;
-};
-
-constexpr CaretKey kCaretKeys[] = {
-    {Qt::Key_Left, Base::SCI_CHARLEFT, Base::SCI_WORDLEFT, Base::SCI_CHARLEFTEXTEND, Base::SCI_WORDLEFTEXTEND},
-    {Qt::Key_Right, Base::SCI_CHARRIGHT, Base::SCI_WORDRIGHT, Base::SCI_CHARRIGHTEXTEND, Base::SCI_WORDRIGHTEXTEND},
-    {Qt::Key_Up, Base::SCI_LINEUP, Base::SCI_LINEUP, Base::SCI_LINEUPEXTEND, Base::SCI_LINEUPEXTEND},
-    {Qt::Key_Down, Base::SCI_LINEDOWN, Base::SCI_LINEDOWN, Base::SCI_LINEDOWNEXTEND, Base::SCI_LINEDOWNEXTEND},
-    {Qt::Key_Home, Base::SCI_HOMEDISPLAY, Base::SCI_DOCUMENTSTART, Base::SCI_HOMEDISPLAYEXTEND,
-     Base::SCI_DOCUMENTSTARTEXTEND},
-    {Qt::Key_End, Base::SCI_LINEENDDISPLAY, Base::SCI_DOCUMENTEND, Base::SCI_LINEENDDISPLAYEXTEND,
-     Base::SCI_DOCUMENTENDEXTEND},
-    {Qt::Key_PageUp, Base::SCI_PAGEUP, Base::SCI_PAGEUP, Base::SCI_PAGEUPEXTEND, Base::SCI_PAGEUPEXTEND},
-    {Qt::Key_PageDown, Base::SCI_PAGEDOWN, Base::SCI_PAGEDOWN, Base::SCI_PAGEDOWNEXTEND, Base::SCI_PAGEDOWNEXTEND},
-};
 
 constexpr long kNotifiedChanges = Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE;
 
@@ -93,11 +76,15 @@ void DocumentBox::Configure() {
 }
 
 void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_view bytes) {
+    applyingModel_ = true;
+    ReplaceQuietly(start, length, bytes);
+    applyingModel_ = false;
+}
+
+void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes) {
     const std::size_t size = Length();
     if (start > size) start = size;
     if (length > size - start) length = size - start;
-
-    applyingModel_ = true;
     Send(SCI_SETMODEVENTMASK, 0);
     const bool readOnly = Send(SCI_GETREADONLY) != 0;
     if (readOnly) Send(SCI_SETREADONLY, 0);
@@ -111,8 +98,9 @@ void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_vie
     }
     if (readOnly) Send(SCI_SETREADONLY, 1);
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
-    applyingModel_ = false;
 }
+
+void DocumentBox::SetLocked(bool locked) { Send(SCI_SETREADONLY, locked ? 1 : 0); }
 
 void DocumentBox::Select(std::size_t anchor, std::size_t caret) {
     reportedAnchor_ = anchor;
@@ -132,33 +120,49 @@ std::size_t DocumentBox::Length() const { return static_cast<std::size_t>(Send(S
 std::size_t DocumentBox::Anchor() const { return static_cast<std::size_t>(Send(SCI_GETANCHOR)); }
 std::size_t DocumentBox::Caret() const { return static_cast<std::size_t>(Send(SCI_GETCURRENTPOS)); }
 
-// Only the BEFORE notifications come here. A delete goes to the model at once,
-// while its bytes are still there for the model to compare; an insert's bytes
-// exist only after Scintilla returns, so it waits in the queue.
+// Only the BEFORE notifications come here, while Scintilla is in the middle
+// of its change: nothing may change the text now. A delete's bytes are still
+// there to keep; an insert's exist only after Scintilla returns.
 void DocumentBox::Modified(int position, int type, int length) {
-    if (applyingModel_ || client_ == nullptr || length <= 0) return;
-    if (type & SC_MOD_BEFOREDELETE) {
-        FlushNativeInserts();
-        client_->UserRemoved(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
-    } else if (type & SC_MOD_BEFOREINSERT) {
-        if (pendingInserts_.empty()) QTimer::singleShot(0, this, [this] { FlushNativeInserts(); });
-        pendingInserts_.push_back({static_cast<std::size_t>(position), static_cast<std::size_t>(length)});
+    if (applyingModel_ || length <= 0) return;
+    NativeChange change{(type & SC_MOD_BEFOREINSERT) != 0, static_cast<std::size_t>(position),
+                        static_cast<std::size_t>(length), {}};
+    if (!change.insert) {
+        const auto* bytes = reinterpret_cast<const char*>(Send(SCI_GETRANGEPOINTER, change.start, length));
+        change.removed.assign(bytes, change.length);
     }
+    if (nativeChanges_.empty()) QTimer::singleShot(0, this, [this] { TakeBackNativeChanges(); });
+    nativeChanges_.push_back(std::move(change));
 }
 
-void DocumentBox::FlushNativeInserts() {
-    while (!pendingInserts_.empty()) {
-        const PendingInsert insert = pendingInserts_.front();
-        pendingInserts_.pop_front();
-        if (client_ == nullptr || insert.start + insert.length > Length()) continue;
-        const auto* bytes = reinterpret_cast<const char*>(
-            Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(insert.start), static_cast<long>(insert.length)));
-        client_->UserInserted(insert.start, std::string(bytes, insert.length));
+// Undoes Scintilla's own changes, last first, so the view equals the model
+// again; then the inserted text goes to the model as typed text, where the
+// key pipeline decides what becomes of it.
+void DocumentBox::TakeBackNativeChanges() {
+    if (nativeChanges_.empty()) return;
+    std::vector<NativeChange> changes;
+    changes.swap(nativeChanges_);
+    std::vector<std::pair<std::size_t, std::string>> typed;
+    applyingModel_ = true;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        if (change->insert) {
+            if (change->start + change->length > Length()) continue;
+            const auto* bytes = reinterpret_cast<const char*>(
+                Send(SCI_GETRANGEPOINTER, change->start, static_cast<long>(change->length)));
+            typed.emplace(typed.begin(), change->start, std::string(bytes, change->length));
+            ReplaceQuietly(change->start, change->length, {});
+        } else {
+            ReplaceQuietly(change->start, 0, change->removed);
+        }
     }
+    Send(SCI_SETSEL, reportedAnchor_, static_cast<long>(reportedCaret_));
+    applyingModel_ = false;
+    if (client_ == nullptr) return;
+    for (const auto& [position, text] : typed) client_->UserTyped(position, text);
 }
 
 void DocumentBox::ReportSelection() {
-    FlushNativeInserts();
+    TakeBackNativeChanges();
     const std::size_t anchor = Anchor(), caret = Caret();
     if (anchor == reportedAnchor_ && caret == reportedCaret_) return;
     reportedAnchor_ = anchor;
@@ -166,40 +170,22 @@ void DocumentBox::ReportSelection() {
     if (client_ != nullptr) client_->UserSelected(anchor, caret);
 }
 
-bool DocumentBox::NativeCaretKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return false;
-    for (const CaretKey& key : kCaretKeys) {
-        if (key.qtKey != event.key()) continue;
-        const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
-        Send(ctrl ? (shift ? key.ctrlShift : key.ctrl) : (shift ? key.shift : key.plain));
-        return true;
+int DocumentBox::PageLines() const { return static_cast<int>(Send(SCI_LINESONSCREEN)); }
+
+void DocumentBox::resizeEvent(QResizeEvent* event) {
+    QsciScintilla::resizeEvent(event);
+    const int lines = PageLines();
+    if (lines != pageLines_ && client_ != nullptr) {
+        pageLines_ = lines;
+        client_->PageLinesChanged(lines);
     }
-    return false;
 }
 
-void DocumentBox::keyPressEvent(QKeyEvent* event) {
-    event->accept();
-    if (client_ == nullptr) return;
-    const KeyStroke stroke = StrokeOf(*event);
-    if (!client_->UserKeyDown(stroke)) return;
-    if (NativeCaretKey(*event)) ReportSelection();
-}
-
-void DocumentBox::keyReleaseEvent(QKeyEvent* event) {
-    event->accept();
-    if (client_ != nullptr) client_->UserKeyUp(StrokeOf(*event));
-}
-
-// Composed text (dead keys, compose sequences, input methods) arrives here
-// without a key of its own; it goes to the model as typed text. The preedit
-// stays out of the document, so the box shows only the model's text.
-void DocumentBox::inputMethodEvent(QInputMethodEvent* event) {
-    event->accept();
-    if (client_ == nullptr || event->commitString().isEmpty()) return;
-    const QByteArray text = event->commitString().toUtf8();
-    client_->UserTyped(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
+// Keys and composed text reach the model before they come here (the backend
+// filters them for every form window); whatever still arrives is dropped, so
+// Scintilla edits nothing by keyboard.
+void DocumentBox::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void DocumentBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
 
 // Scintilla sees Shift (extend the selection) and nothing else: Alt would
 // start a rectangular selection and Ctrl a second one.
