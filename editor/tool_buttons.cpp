@@ -11,9 +11,7 @@ namespace quillet {
 
 ToolButtons::ToolButtons(forms::Panel3D& strip) {
     for (const Tool& tool : Tools()) {
-        buttons_.emplace_back(strip, std::string(tool.button),
-                              forms::Button3D::Design{.top = 60, .width = 375, .height = 315, .visible = false,
-                                                      .tabStop = false});
+        buttons_.emplace_back(strip, std::string(tool.button), ToolButtonDesign(tool));
     }
 }
 
