@@ -1,6 +1,6 @@
 #include "editor/text_search.h"
 
-#include <string.h>  // memmem, memrchr
+#include <string.h>  // memmem
 
 #include <algorithm>
 #include <array>
@@ -13,11 +13,9 @@
 namespace quillet {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 // How common a byte is in HTML and English text, 0 (rare) to 255. Only the
-// order matters: the scan looks for the needle's rarest byte, so that it stops
-// as seldom as possible on places that cannot match.
+// order matters: the scan tests the needle's two rarest bytes at each place,
+// so that it stops as seldom as possible on places that cannot match.
 constexpr std::array<std::uint8_t, 256> kByteRank = [] {
     std::array<std::uint8_t, 256> rank{};
     const auto set = [&rank](std::string_view bytes, int from) {
@@ -39,86 +37,61 @@ bool SameBytes(const char* at, std::string_view needle, bool matchCase) {
     return true;
 }
 
-// One byte of the needle and the byte values that match it there.
+// One byte of the needle and the byte values that match it there. Ignoring
+// case, a letter matches with its case bit set (either case gives the lower
+// one, and no other byte does).
 struct Probe {
     std::size_t offset = 0;
-    char first = 0, second = 0;  // equal unless the byte is a letter and case is ignored
+    unsigned char mask = 0, value = 0;
 
-    bool Accepts(char c) const { return c == first || c == second; }
+    bool Accepts(char c) const { return (static_cast<unsigned char>(c) | mask) == value; }
 };
 
 Probe ProbeAt(std::string_view needle, std::size_t offset, bool matchCase) {
     const char c = needle[offset];
-    if (matchCase) return {offset, c, c};
-    return {offset, runtime::AsciiLower(c), runtime::AsciiUpper(c)};
+    const bool letter = runtime::AsciiLower(c) != runtime::AsciiUpper(c);
+    if (matchCase || !letter) return {offset, 0, static_cast<unsigned char>(c)};
+    return {offset, 0x20, static_cast<unsigned char>(runtime::AsciiLower(c))};
 }
 
 int Rank(const Probe& probe) {
-    return std::max(kByteRank[static_cast<unsigned char>(probe.first)],
-                    kByteRank[static_cast<unsigned char>(probe.second)]);
+    return std::max(kByteRank[probe.value], kByteRank[probe.value & ~probe.mask]);
 }
 
-// The needle's rarest byte, the one scanned for, and its second rarest,
-// checked at each hit before the whole needle is compared.
+// The needle's two rarest bytes, both checked at every place before the whole
+// needle is compared.
 struct Probes {
-    Probe scanned, checked;
+    Probe rarest, second;
 };
 
 Probes ChooseProbes(std::string_view needle, bool matchCase) {
     Probes probes{ProbeAt(needle, 0, matchCase), ProbeAt(needle, 0, matchCase)};
     for (std::size_t i = 1; i < needle.size(); ++i) {
         const Probe probe = ProbeAt(needle, i, matchCase);
-        if (Rank(probe) < Rank(probes.scanned)) {
-            probes.checked = probes.scanned;
-            probes.scanned = probe;
-        } else if (probes.checked.offset == probes.scanned.offset || Rank(probe) < Rank(probes.checked)) {
-            probes.checked = probe;
+        if (Rank(probe) < Rank(probes.rarest)) {
+            probes.second = probes.rarest;
+            probes.rarest = probe;
+        } else if (probes.second.offset == probes.rarest.offset || Rank(probe) < Rank(probes.second)) {
+            probes.second = probe;
         }
     }
     return probes;
 }
 
-// The places in [low, high) that hold either byte value of a probe, in
-// increasing or decreasing order. Each value has its own memchr (memrchr)
-// running ahead, so the range is read about once for both.
-class Hits {
-public:
-    Hits(std::string_view doc, Probe probe, std::size_t low, std::size_t high, bool forward)
-        : doc_(doc), probe_(probe), low_(low), high_(high), forward_(forward) {
-        nextFirst_ = Seek(probe.first, forward ? low : high);
-        nextSecond_ = probe.second == probe.first ? nextFirst_ : Seek(probe.second, forward ? low : high);
-    }
+// Whether any of the kBlock places from `begin` on has both probe bytes. A
+// fixed count of places and no early exit let the compiler test a vector of
+// places at a time.
+constexpr std::size_t kBlock = 64;
 
-    // The next place, or npos when there is none.
-    std::size_t Next() {
-        std::size_t at;
-        if (nextFirst_ == npos || nextSecond_ == npos) {
-            at = std::min(nextFirst_, nextSecond_);
-        } else {
-            at = forward_ ? std::min(nextFirst_, nextSecond_) : std::max(nextFirst_, nextSecond_);
-        }
-        if (at == npos) return npos;
-        const std::size_t resume = forward_ ? at + 1 : at;
-        if (nextFirst_ == at) nextFirst_ = Seek(probe_.first, resume);
-        if (nextSecond_ == at) nextSecond_ = probe_.second == probe_.first ? nextFirst_ : Seek(probe_.second, resume);
-        return at;
-    }
-
-private:
-    // Forward: the first place at or after `from`; backward: the last before it.
-    std::size_t Seek(char c, std::size_t from) const {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        const void* hit = forward_ ? (from < high_ ? std::memchr(doc_.data() + from, byte, high_ - from) : nullptr)
-                                   : (from > low_ ? ::memrchr(doc_.data() + low_, byte, from - low_) : nullptr);
-        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - doc_.data()) : npos;
-    }
-
-    std::string_view doc_;
-    Probe probe_;
-    std::size_t low_, high_;
-    bool forward_;
-    std::size_t nextFirst_ = npos, nextSecond_ = npos;
-};
+bool BlockHasCandidate(const char* begin, const Probes& probes) {
+    const auto* first = reinterpret_cast<const unsigned char*>(begin + probes.rarest.offset);
+    const auto* second = reinterpret_cast<const unsigned char*>(begin + probes.second.offset);
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < kBlock; ++i)
+        any |= static_cast<unsigned char>(((first[i] | probes.rarest.mask) == probes.rarest.value) &
+                                          ((second[i] | probes.second.mask) == probes.second.value));
+    return any != 0;
+}
 
 // Knuth-Morris-Pratt over the bytes met in the direction of the search:
 // linear whatever the text, for the rare texts on which the probes hit nearly
@@ -156,28 +129,58 @@ std::optional<std::size_t> ProbeSearch(std::string_view doc, std::string_view ne
                                        bool matchCase, bool forward) {
     const std::size_t m = needle.size();
     const Probes probes = ChooseProbes(needle, matchCase);
-    const std::size_t shift = probes.scanned.offset;
-    const std::size_t low = forward ? first + shift : shift;
-    const std::size_t high = forward ? doc.size() - m + shift + 1 : first + shift + 1;
-    Hits hits(doc, probes.scanned, low, high, forward);
-    // Each hit costs about as much as reading a few bytes, each full
-    // comparison as much as reading the needle; once that outweighs the bytes
-    // passed over, the linear matcher finishes the search.
+    // The begins still to try run from `next` to `stop`, both included.
+    const std::size_t stop = forward ? doc.size() - m : 0;
+    // Each candidate costs a comparison of up to the whole needle; once that
+    // outweighs the places passed over, the linear matcher finishes the search.
     std::size_t cost = 0;
-    constexpr std::size_t kHitCost = 8, kAllowance = 4096;
-    for (std::size_t at = hits.Next(); at != npos; at = hits.Next()) {
-        const std::size_t begin = at - shift;
-        cost += kHitCost;
-        if (probes.checked.Accepts(doc[begin + probes.checked.offset])) {
-            if (SameBytes(doc.data() + begin, needle, matchCase)) return begin;
-            cost += m;
+    constexpr std::size_t kAllowance = 4096;
+    const auto passed = [&](std::size_t at) { return forward ? at - first : first - at; };
+    const auto tryBegin = [&](std::size_t at) {
+        if (!probes.rarest.Accepts(doc[at + probes.rarest.offset]) ||
+            !probes.second.Accepts(doc[at + probes.second.offset]))
+            return false;
+        if (SameBytes(doc.data() + at, needle, matchCase)) return true;
+        cost += m + 8;
+        return false;
+    };
+    const auto giveUp = [&](std::size_t at) { return cost > passed(at) + kAllowance; };
+    // Every begin up to `at` has been ruled out: the linear matcher goes on from the next.
+    const auto finishLinearly = [&](std::size_t at) -> std::optional<std::size_t> {
+        if (forward) return LinearSearch(doc, needle, at + 1, matchCase, true);
+        return at > 0 ? LinearSearch(doc, needle, at - 1, matchCase, false) : std::nullopt;
+    };
+
+    std::size_t next = first;
+    if (forward) {
+        for (; next <= stop && stop - next + 1 >= kBlock; next += kBlock) {
+            if (!BlockHasCandidate(doc.data() + next, probes)) continue;
+            for (std::size_t at = next; at < next + kBlock; ++at) {
+                if (tryBegin(at)) return at;
+                if (giveUp(at)) return finishLinearly(at);
+            }
         }
-        const std::size_t passed = forward ? at - low : high - at;
-        if (cost > passed + kAllowance) {
-            // Every begin up to this one has been ruled out.
-            if (forward) return LinearSearch(doc, needle, begin + 1, matchCase, true);
-            return begin > 0 ? LinearSearch(doc, needle, begin - 1, matchCase, false) : std::nullopt;
+        for (std::size_t at = next; at <= stop; ++at) {
+            if (tryBegin(at)) return at;
+            if (giveUp(at)) return finishLinearly(at);
         }
+        return std::nullopt;
+    }
+    for (; next + 1 >= kBlock; next -= kBlock) {
+        const std::size_t low = next + 1 - kBlock;
+        if (!BlockHasCandidate(doc.data() + low, probes)) {
+            if (low == 0) return std::nullopt;
+            continue;
+        }
+        for (std::size_t at = next + 1; at-- > low;) {
+            if (tryBegin(at)) return at;
+            if (giveUp(at)) return finishLinearly(at);
+        }
+        if (low == 0) return std::nullopt;
+    }
+    for (std::size_t at = next + 1; at-- > 0;) {
+        if (tryBegin(at)) return at;
+        if (giveUp(at)) return finishLinearly(at);
     }
     return std::nullopt;
 }

@@ -2,9 +2,11 @@
 //
 // The document may hold tens of megabytes, so the search runs over the bytes
 // the document box keeps, never through the widget, and both directions are
-// linear in the bytes passed over: a scan for the needle's least common byte
-// (memchr-fast) with a check at each hit, and a plain linear matcher taking
-// over should the hits become so frequent that checking them would cost more.
+// linear in the bytes passed over. Down with Match Case is memmem; the other
+// searches test the needle's two least common bytes at a block of places at a
+// time (a loop the compiler turns into vector code) and compare the whole
+// needle only where both are there; should such places become so frequent that
+// comparing would cost more than reading, a plain linear matcher takes over.
 // "Without regard to case" folds the ASCII letters only.
 #pragma once
 
