@@ -1,6 +1,7 @@
 #include "editor/undo.h"
 
 #include <string>
+#include <vector>
 
 #include "editor/main_window.h"
 #include "platform/forms/utf8.h"
@@ -118,13 +119,31 @@ void Undo(Quillet& ql) {
     UndoStore store(main);
     if (store.operationCount() == 0) return;
     Document.Enabled(false);
-    const int pieces = store.newestCount().value_or(0);
-    for (int i = 0; i < pieces && store.pieceCount() > 0; ++i) {
-        if (auto piece = store.newestPiece()) {
-            Document.select(piece->start, piece->length);
-            Document.SelText(piece->replaced);
-        }
+    int remaining = store.newestCount().value_or(0);
+    while (remaining > 0 && store.pieceCount() > 0) {
+        auto piece = store.newestPiece();
         store.popPiece();
+        --remaining;
+        if (!piece) continue;
+        // The pieces below that put nothing in at the same offset are the
+        // earlier chunks of one long replaced text (or texts removed there
+        // before it). Taken back one by one, each would be inserted in front
+        // of the others, moving the rest of the document once per chunk; put
+        // back together they give the same text in one replacement.
+        std::vector<std::string> chunks{std::move(piece->replaced)};
+        while (remaining > 0) {
+            auto below = store.newestPiece();
+            if (!below || below->start != piece->start || below->length != 0) break;
+            chunks.push_back(std::move(below->replaced));
+            store.popPiece();
+            --remaining;
+        }
+        std::string restored;
+        for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk) restored += *chunk;
+        Document.select(piece->start, piece->length);
+        Document.SelText(restored);
+        // The caret stands after the text of the last piece taken back.
+        Document.SelStart(piece->start + static_cast<long>(chunks.back().size()));
     }
     store.popCount();
     Document.Enabled(true);
@@ -138,13 +157,14 @@ void ClearUndo(Quillet& ql) { UndoStore(*ql.main).clear(); }
 void MainWindow::Document_KeyPress(int& keyAscii) {
     // Every character the box puts in is one operation: the printable ones, Tab
     // and the characters above code 126 (whose length is that of their UTF-8
-    // form); Enter puts in a whole line break.
+    // form); Enter puts in a whole line break. Code 127 and the other control
+    // codes put nothing in.
     std::int32_t typedLength = 0;
     if (keyAscii == forms::vbKeyReturn) {
         typedLength = byteCount(kLineBreak.size());
     } else if (keyAscii == forms::vbKeyTab || (keyAscii >= 32 && keyAscii <= 126)) {
         typedLength = 1;
-    } else if (keyAscii > 126) {
+    } else if (keyAscii > 127) {
         typedLength = byteCount(forms::utf8::encode(static_cast<char32_t>(keyAscii)).size());
     } else {
         return;
@@ -152,9 +172,18 @@ void MainWindow::Document_KeyPress(int& keyAscii) {
     AddUndoRecord(ql, Document.SelStart(), Document.SelText(), typedLength);
 }
 
-void MainWindow::Document_KeyDown(int& keyCode, int) {
+void MainWindow::Document_KeyDown(int& keyCode, int shift) {
     const std::string& text = Document.Text();
     switch (keyCode) {
+    case forms::vbKeyInsert: {
+        // The box's own Shift+Insert would paste without a record; this pastes
+        // the same text as one operation (and nothing when the clipboard is empty).
+        if ((shift & forms::vbShiftMask) == 0 || (shift & forms::vbCtrlMask) != 0) break;
+        const std::string pasted = app().Clipboard().GetText();
+        if (!pasted.empty()) ReplaceSelectionRecorded(ql, pasted);
+        keyCode = 0;
+        break;
+    }
     case forms::vbKeyDelete: {
         if (Document.SelLength() == 0) {
             const auto caret = static_cast<std::size_t>(Document.SelStart());
@@ -183,7 +212,10 @@ void MainWindow::Document_KeyDown(int& keyCode, int) {
         if (caret >= 2 && std::string_view(text).substr(caret - 2, 2) == kLineBreak) from = caret - 2;
         Document.select(static_cast<long>(from), static_cast<long>(caret - from));
         AddUndoRecord(ql, Document.SelStart(), Document.SelText(), 0);
-        // The key goes on: the box's own Backspace deletes the selection.
+        // Deleted here rather than by the box: with Ctrl or Alt held the box
+        // would delete nothing, and the piece just recorded would be false.
+        Document.SelText("");
+        keyCode = 0;
         break;
     }
     default: break;
