@@ -20,4 +20,13 @@ bool SameEntry(const std::string& a, const std::string& b) {
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+void MakeFolders(const std::string& path) {
+    std::string folder = path;
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (folder.empty() || IsFolder(folder)) return;
+    const std::size_t slash = folder.rfind('/');
+    if (slash != std::string::npos) MakeFolders(folder.substr(0, slash + 1));
+    ::mkdir(folder.c_str(), 0777);
+}
+
 }  // namespace setup

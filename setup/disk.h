@@ -14,4 +14,9 @@ bool IsFolder(const std::string& path);
 // links and a closing "/" do not matter. False when either is missing.
 bool SameEntry(const std::string& a, const std::string& b);
 
+// Creates the folder `path` and every missing folder above it, one level
+// after another. The root is never created, and a failure is not reported
+// here: callers look whether the folder exists afterwards.
+void MakeFolders(const std::string& path);
+
 }  // namespace setup
