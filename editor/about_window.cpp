@@ -14,6 +14,9 @@ AboutWindow::AboutWindow(Quillet& ql)
     Load = [this] { Form_Load(); };
     Unload = [this](bool& cancel) { Form_Unload(cancel); };
     Command3D1.Click = [this] { Command3D1_Click(); };
+    // Without a control box the window manager's close button takes the button's way out, so
+    // `main` is never left disabled behind a closed About.
+    CloseRequest = [this] { Command3D1_Click(); };
 }
 
 void AboutWindow::Form_Load() { ql.main->MousePointer(platform::vbHourglass); }

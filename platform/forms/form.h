@@ -164,6 +164,11 @@ public:
     Event<> Resize;
     Event<> Activate;
     Event<> Deactivate;
+    // A close request from the window manager to a form without a control box
+    // and without a Cancel button: the form's own way out, when it has one
+    // (a window closed only by another kind of button). Unhandled, the request
+    // is ignored.
+    Event<> CloseRequest;
 
 private:
     friend class Control;

@@ -572,9 +572,15 @@ bool Input::userCloseRequest(Form& form) {
     if (!form.ControlBox()) {
         // No close box: the request may only take the window's own way out.
         CommandButton* cancel = form.cancelButton();
-        if (!cancel || !accepts(*cancel)) return false;
-        cancel->press();
-        return true;
+        if (cancel && accepts(*cancel)) {
+            cancel->press();
+            return true;
+        }
+        if (!cancel && form.CloseRequest) {
+            app_.raise(form.CloseRequest);
+            return true;
+        }
+        return false;
     }
     if (form.isModal()) {
         form.ModalResult(mrCancel);

@@ -124,6 +124,16 @@ TEST_F(StartupTest, AboutDisablesMainUntilItsButtonClosesIt) {
     EXPECT_EQ(app.focusedControl(), &document());
 }
 
+TEST_F(StartupTest, ClosingAboutFromTheWindowManagerRunsItsButton) {
+    StartEditing();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuHelpAbout"));
+    ASSERT_TRUE(driver.close(*ql.About));
+    EXPECT_FALSE(ql.About.isLoaded());
+    EXPECT_TRUE(main().Enabled());
+    EXPECT_EQ(main().MousePointer(), 0);
+    EXPECT_EQ(app.focusedControl(), &document());
+}
+
 TEST_F(StartupTest, HelpContentsAndSearch) {
     StartEditing();
     ASSERT_TRUE(driver.press(forms::fkey(1)));
