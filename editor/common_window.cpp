@@ -1,4 +1,3 @@
-// The file issue completes `Common` (the presets its Load sets).
 #include "editor/common_window.h"
 
 namespace quillet {
@@ -8,6 +7,24 @@ CommonWindow::CommonWindow(Quillet& ql)
     Load = [this] { Form_Load(); };
 }
 
-void CommonWindow::Form_Load() {}
+void CommonWindow::Form_Load() {
+    struct Preset {
+        forms::CommonDialog& dialog;
+        const char* filter;
+        int flags;
+        const char* title;
+    };
+    const Preset presets[] = {
+        {CMDialogHTML, kHtmlDialogFilter, kHtmlDialogFlags, kHtmlDialogTitle},
+        {CMDialogPIC, kPictureDialogFilter, kMediaDialogFlags, kPictureDialogTitle},
+        {CMDialogSND, kSoundDialogFilter, kMediaDialogFlags, kSoundDialogTitle},
+        {CMDialogMOV, kMovieDialogFilter, kMediaDialogFlags, kMovieDialogTitle},
+    };
+    for (const Preset& preset : presets) {
+        preset.dialog.Filter = preset.filter;
+        preset.dialog.Flags = preset.flags;
+        preset.dialog.DialogTitle = preset.title;
+    }
+}
 
 }  // namespace quillet

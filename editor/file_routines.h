@@ -1,14 +1,56 @@
 // editor/file_routines.h — FileRoutines: the life cycle of the one open
-// document. The file issue completes these (New, Open, Save, Save As).
+// document (New, Open, Save, Save As, the save questions), the captions that
+// name it, and the reading and writing of its file. Import and Launch Browser
+// are `main`'s handlers (mnuFileImport_Click, mnuFileView_Click), in
+// file_routines.cpp beside these.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace quillet {
 
 class Quillet;
 
+// The save question, asked while the document has unsaved changes: Yes runs
+// Save while `mnuFileSave` is enabled and Save As otherwise, No goes on without
+// saving. `loop`: ask again while the save did not happen (New, Open, the
+// exit); otherwise ask once (Launch Browser). False for Cancel, which gives
+// `Document` the focus: the command ends.
+bool AskToSave(Quillet& ql, std::string_view question, bool loop);
+
+// After the save question, the new-document dialog (modeless, `main` disabled).
 void NewDocument(Quillet& ql);
+// After the save question, the open dialog from `SaveDir`; the chosen file
+// becomes the document.
 void OpenDocument(Quillet& ql);
+// Writes the document to `CurrentFile`; without a name yet it is Save As.
 void SaveDocument(Quillet& ql);
+// Asks for a name, makes it `CurrentFile` and writes the document there;
+// afterwards Save is enabled exactly when the document is saved.
 void SaveDocumentAs(Quillet& ql);
+// The save dialog from `DialogDir`: the chosen full path, empty when cancelled.
+std::string AskSaveFileName(Quillet& ql);
+// Writes exactly the document's text to the file; on success the caption
+// names it. A failure is reported to the user and leaves the file on disk as
+// it was. True when written.
+bool WriteDocument(Quillet& ql, const std::string& fileName);
+
+enum class ReadOutcome {
+    Read,        // the file's text is in the document
+    Missing,     // no file of that name
+    Unreadable,  // the file exists but could not be read
+};
+
+// Reads the file whole and puts its text in place of `Document`'s selection,
+// then gives every LF of the document that no CR precedes a CR: one
+// replacement, recorded as one undo operation when `recordForUndo`. A file
+// that cannot be read is reported and changes nothing.
+ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName, bool recordForUndo = false);
+
+// The captions of `main` that name the document.
+std::string PlainCaption();                                      // "Quillet"
+std::string FileCaption(std::string_view path);                  // "Quillet - " and the path
+std::string NotSavedYetCaption(std::string_view dialogDir);      // for a new document
 
 }  // namespace quillet
