@@ -1,0 +1,70 @@
+// The compiled-in pictures of the strip's buttons: each one draws, and keeps
+// its subject inside the part of a 375 x 315 twip button that shows it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "editor/tool_table.h"
+#include "gui_environment.h"
+#include "platform/qt/pictures.h"
+
+namespace {
+
+std::vector<std::string> StripPictures() {
+    std::vector<std::string> ids;
+    for (const quillet::Tool& tool : quillet::Tools()) {
+        if (tool.face.kind == quillet::FaceKind::Picture) ids.emplace_back(tool.face.pictureId);
+    }
+    ids.emplace_back("toolbar_arrow_left");
+    ids.emplace_back("toolbar_arrow_right");
+    return ids;
+}
+
+// The painted pixels of a 32 x 32 rendering that fall outside [x0, x1) x [y0, y1).
+int PaintedOutside(const QImage& image, int x0, int y0, int x1, int y1) {
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+            if (!inside && qAlpha(image.pixel(x, y)) > 64) ++outside;
+        }
+    }
+    return outside;
+}
+
+int Painted(const QImage& image) { return PaintedOutside(image, 0, 0, 0, 0); }
+
+TEST(Pictures, EveryStripPictureDrawsWithinTheButtonFace) {
+    for (const std::string& id : StripPictures()) {
+        SCOPED_TRACE(id);
+        const QPixmap picture = qtbackend::RenderPicture(id, 32);
+        ASSERT_FALSE(picture.isNull());
+        const QImage image = picture.toImage();
+        EXPECT_EQ(image.size(), QSize(32, 32));
+        EXPECT_GT(Painted(image), 20);
+        // A tool button is 25 x 21 pixels with a 2-pixel bevel: the middle
+        // 21 x 17 of a centred 32 x 32 picture shows, from (5.5, 7.5).
+        const bool arrow = id.starts_with("toolbar_arrow");
+        if (arrow) {
+            // An arrow is 17 x 17: the middle 13 x 13 shows, from (9.5, 9.5).
+            EXPECT_EQ(PaintedOutside(image, 9, 9, 23, 23), 0);
+        } else {
+            EXPECT_EQ(PaintedOutside(image, 5, 7, 27, 25), 0);
+        }
+    }
+}
+
+TEST(Pictures, AnIdWithoutADrawingGivesNothing) {
+    EXPECT_TRUE(qtbackend::RenderPicture("no_such_picture", 32).isNull());
+    EXPECT_TRUE(qtbackend::RenderPicture("tool_new", 0).isNull());
+}
+
+TEST(Pictures, ScaleWithTheScreen) {
+    const QPixmap large = qtbackend::RenderPicture("tool_save", 48);
+    ASSERT_FALSE(large.isNull());
+    EXPECT_EQ(large.size(), QSize(48, 48));
+}
+
+}  // namespace
