@@ -143,6 +143,11 @@ TEST(TagScan, CommentsRunToTheirClosing) {
     for (const auto& c : cases) RunScan(c);
 }
 
+TEST(TagScan, EnclosingTagNameStartsFromTheSelectionStart) {
+    EXPECT_EQ(EnclosingTagName("<P>abc", {4, 2}), (ScanResult{"<P", {0, 3}}));
+    EXPECT_EQ(EnclosingTagName("<P>abc", {0, 6}), (ScanResult{"", {0, 1}}));
+}
+
 TEST(TagScan, ReadersTakeTheFirstByteOfAnEmptySelection) {
     EXPECT_EQ(NextTagWord("ALIGN=LEFT", {0, 0}), (ScanResult{"ALIGN=", {0, 6}}));
     EXPECT_EQ(ReadQuotedValue("\"v\" x", {0, 0}), (ScanResult{"v", {0, 4}}));
