@@ -26,6 +26,12 @@ EditControl::EditControl(Container& parent, std::string name, const CommonDesign
 }
 
 bool EditControl::replaceQuietly(std::size_t start, std::size_t length, std::string_view inserted) {
+    // A piece of the box's own text must survive the replacement it takes part in.
+    std::string own;
+    if (!inserted.empty() && inserted.data() >= text_.data() && inserted.data() < text_.data() + text_.size()) {
+        own.assign(inserted);
+        inserted = own;
+    }
     start = std::min(start, text_.size());
     length = std::min(length, text_.size() - start);
     bool changed = std::string_view(text_).substr(start, length) != inserted;

@@ -97,6 +97,23 @@ TEST_F(ControlsTest, ListBoxKeepsItemsOfAnyTextAndRefusesBadIndexes) {
     EXPECT_EQ(list.ListIndex(), -1);
 }
 
+TEST_F(ControlsTest, MultiSelectListsSelectItemsApart) {
+    forms::ListBox list(form, "lstFontName", {.list = {"Arial", "Courier", "Times"}, .multiSelect = 1});
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    form.Show();
+    driver.selectItem(list, 0);
+    driver.selectItem(list, 2);
+    EXPECT_TRUE(list.Selected(0));
+    EXPECT_FALSE(list.Selected(1));
+    EXPECT_TRUE(list.Selected(2));
+    EXPECT_EQ(list.SelCount(), 2);
+    driver.selectItem(list, 0);
+    EXPECT_FALSE(list.Selected(0));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FALSE(list.Selected(5, true));
+}
+
 TEST_F(ControlsTest, SortedListsPutItemsInOrderWithoutRegardToCase) {
     forms::ListBox sorted(form, "lstSorted", {.list = {"beta", "Alpha", "gamma", "alpha"}, .sorted = true});
     EXPECT_EQ(sorted.items(), (std::vector<std::string>{"Alpha", "alpha", "beta", "gamma"}));

@@ -290,6 +290,16 @@ TEST(TextBoxPeerTest, EveryEditReachesThePeerAsARangeReplacement) {
                                 "Document replaced 3 2 \"\"",
                                 "Document replaced 0 2 \"Q\"",
                             }));
+
+    // A piece of its own text, inserted into it, reaches the peer intact even
+    // when the text moves to a bigger buffer.
+    forms::TextBox& doc = editor.Document;
+    doc.Text(std::string(64, 'a') + "bcd");
+    peers.log.clear();
+    doc.replaceRange(0, 0, std::string_view(doc.Text()).substr(1, 66));
+    ASSERT_FALSE(peers.log.empty());
+    EXPECT_EQ(peers.log[0], "Document replaced 0 0 \"" + std::string(63, 'a') + "bcd\"");
+    EXPECT_EQ(doc.Text(), std::string(63, 'a') + "bcd" + std::string(64, 'a') + "bcd");
 }
 
 }  // namespace
