@@ -145,6 +145,9 @@ ControlPeer::~ControlPeer() {
     backend_.Unregister(&control_);
     if (widget_) {
         backend_.Unbind(widget_);
+        // The widget lives on until deleteLater runs; its signals must not
+        // reach this peer any more.
+        QObject::disconnect(widget_, nullptr, nullptr, nullptr);
         widget_->hide();
         widget_->deleteLater();
     }

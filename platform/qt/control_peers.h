@@ -39,6 +39,9 @@ protected:
     template <class F>
     bool Input(F&& call);
 
+    // Expires with the peer, for helpers that outlive it with the widget.
+    std::weak_ptr<bool> Liveness() const { return alive_; }
+
     Backend& backend_;
     forms::Control& control_;
     QPointer<QWidget> widget_;

@@ -88,13 +88,15 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
     Send(SCI_SETMODEVENTMASK, 0);
     const bool readOnly = Send(SCI_GETREADONLY) != 0;
     if (readOnly) Send(SCI_SETREADONLY, 0);
+    // Scintilla asserts on a null text pointer, which an empty view may hold.
+    const char* text = bytes.empty() ? "" : bytes.data();
     if (start == 0 && length == size) {
         Send(SCI_CLEARALL);
         Send(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+        if (!bytes.empty()) SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), text);
     } else {
         Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
-        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.data());
+        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), text);
     }
     if (readOnly) Send(SCI_SETREADONLY, 1);
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));

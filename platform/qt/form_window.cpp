@@ -156,7 +156,7 @@ void FormWindow::ApplyPointer() {
 // Cancel path, its Unload, or nothing; the model hides or unloads the form.
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (applying_ == 0) {
+    if (applying_ == 0 && !detached_) {
         backend_.input().userCloseRequest(form_);
         backend_.AfterInput();
     }
@@ -164,7 +164,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (applying_ != 0 || !isVisible() || form_.WindowState() == forms::vbMinimized) return;
+    if (applying_ != 0 || detached_ || !isVisible() || form_.WindowState() == forms::vbMinimized) return;
     const forms::FrameSize frame = forms::nominalFrame(form_.BorderStyle(), form_.hasMenuBar(), backend_.app().scaleMode());
     const int width = backend_.FromPixels(client_->width()) + frame.width;
     const int height = backend_.FromPixels(client_->height()) + frame.height;
@@ -177,7 +177,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (applying_ != 0 || !isVisible() || form_.WindowState() != forms::vbNormal) return;
+    if (applying_ != 0 || detached_ || !isVisible() || form_.WindowState() != forms::vbNormal) return;
     const int left = backend_.FromPixels(x()), top = backend_.FromPixels(y());
     if (left == form_.Left() && top == form_.Top()) return;
     backend_.input().userMove(form_, left, top);
@@ -185,7 +185,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (applying_ != 0) return;
+    if (applying_ != 0 || detached_) return;
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates states = windowState();
         const int state = (states & Qt::WindowMinimized)   ? forms::vbMinimized
@@ -212,6 +212,7 @@ public:
     }
     ~FormPeer() override {
         backend_.Unregister(&form_);
+        window_->Detach();
         window_->hide();
         window_->deleteLater();
         backend_.Wake();

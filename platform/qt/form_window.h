@@ -30,6 +30,9 @@ public:
     void ApplyVisible();
     void ApplyWindowState();
     void ApplyPointer();
+    // The form's peer is gone: the window only waits to be deleted and tells
+    // the model nothing more.
+    void Detach() { detached_ = true; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,6 +48,7 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     int applying_ = 0;  // the window is being set from the model
+    bool detached_ = false;
 };
 
 std::unique_ptr<forms::Peer> MakeFormPeer(Backend& backend, forms::Form& form);

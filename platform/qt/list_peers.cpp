@@ -19,12 +19,15 @@ class ItemMouse final : public QObject {
 public:
     using Pick = std::function<void(int row, bool doubleClick)>;
     using Raw = std::function<void(QEvent::Type, int button, const QPoint& at)>;
-    ItemMouse(QListWidget* list, Pick pick, Raw raw) : QObject(list), list_(list), pick_(std::move(pick)), raw_(std::move(raw)) {
+    ItemMouse(QListWidget* list, std::weak_ptr<bool> alive, Pick pick, Raw raw)
+        : QObject(list), list_(list), alive_(std::move(alive)), pick_(std::move(pick)), raw_(std::move(raw)) {
         list->viewport()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        const std::shared_ptr<bool> alive = alive_.lock();
+        if (!alive || !*alive) return false;
         if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick &&
             event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove)
             return event->type() == QEvent::ContextMenu;
@@ -47,6 +50,7 @@ protected:
 
 private:
     QListWidget* list_;
+    std::weak_ptr<bool> alive_;
     Pick pick_;
     Raw raw_;
 };
@@ -59,7 +63,7 @@ public:
                                                           : QAbstractItemView::MultiSelection);
         for (const std::string& item : list_.items()) List()->addItem(Shown(item));
         new ItemMouse(
-            List(),
+            List(), Liveness(),
             [this](int row, bool doubleClick) {
                 forms::ListBox& list = list_;
                 if (!Input([&](forms::Input& in) { in.userSelectItem(list, row); })) return;
@@ -208,7 +212,7 @@ public:
     DirListPeer(Backend& backend, forms::DirListBox& folders, QWidget* parent)
         : ControlPeer(backend, folders, new QListWidget(parent), MouseRoute::None), folders_(folders) {
         new ItemMouse(
-            List(),
+            List(), Liveness(),
             [this](int row, bool doubleClick) {
                 forms::DirListBox& folders = folders_;
                 const int index = row - folders_.ancestorCount();

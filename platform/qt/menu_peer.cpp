@@ -30,6 +30,9 @@ public:
             QObject::connect(action_, &QAction::triggered, action_, [this] { Picked(); });
         }
         if (parent != nullptr) parent->addAction(action_);
+        // The menu bar's height is part of the window's size.
+        if (menu_.isTitle())
+            if (FormWindow* window = backend_.WindowOf(menu_.form())) window->ApplyGeometry();
         ApplyText();
         action_->setSeparator(menu_.isSeparator());
         action_->setEnabled(menu_.Enabled());
@@ -40,10 +43,13 @@ public:
     ~MenuPeer() override {
         *alive_ = false;
         backend_.Unregister(&menu_);
-        if (submenu_ != nullptr)
+        QObject::disconnect(action_, nullptr, nullptr, nullptr);
+        if (submenu_ != nullptr) {
+            QObject::disconnect(submenu_, nullptr, nullptr, nullptr);
             submenu_->deleteLater();
-        else
+        } else {
             action_->deleteLater();
+        }
     }
 
     void changed(forms::Property property) override {

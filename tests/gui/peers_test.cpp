@@ -1,0 +1,316 @@
+// The backend on the offscreen platform: widgets mirror their model, and real
+// Qt input reaches the model only through its input pipeline.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "gui_environment.h"
+#include "gui_forms.h"
+#include "platform/qt/document_box.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/screenshot.h"
+
+namespace guitest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+void Mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void Press(QWidget* target, Qt::MouseButton button, QPoint at = {5, 5}) {
+    Mouse(target, QEvent::MouseButtonPress, button, at);
+    Mouse(target, QEvent::MouseButtonRelease, button, at);
+}
+
+class PeersTest : public BackendTest {
+protected:
+    PeersTest() {
+        main.Show();
+        main.Document.SetFocus();
+        main.calls.log.clear();
+    }
+    qtbackend::DocumentBox* Box() { return WidgetOf<qtbackend::DocumentBox>(main.Document); }
+    void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+        Key(Box(), key, modifiers, text);
+    }
+    TestMain main{app};
+};
+
+// ---- mirroring -----------------------------------------------------------------
+
+TEST_F(PeersTest, EachKindGetsItsWidgetAtItsPixelGeometry) {
+    TestDialog dialog(app, false);
+    dialog.Show();
+    const struct {
+        forms::Control& control;
+        const char* widgetClass;
+        QRect pixels;
+    } cases[] = {
+        {main.Document, "qtbackend::DocumentBox", {0, 28, 504, 280}},
+        {main.pnlToolbar, "QFrame", {0, 0, 504, 29}},
+        {main.btnBold, "QWidget", {4, 2, 25, 21}},
+        {dialog.lblName, "QLabel", {8, 10, 80, 17}},
+        {dialog.txtName, "QLineEdit", {88, 8, 200, 21}},
+        {dialog.chkWrap, "QCheckBox", {8, 40, 100, 17}},
+        {dialog.Frame1, "QGroupBox", {8, 64, 200, 80}},
+        {dialog.optLeft, "QRadioButton", {8, 16, 80, 17}},
+        {dialog.cmbAlign, "QComboBox", {216, 64, 100, 21}},
+        {dialog.lstKinds, "QListWidget", {216, 96, 100, 60}},
+        {dialog.btnOK, "QPushButton", {328, 8, 81, 25}},
+    };
+    for (const auto& c : cases) {
+        QWidget* widget = backend.WidgetOf(c.control);
+        ASSERT_NE(widget, nullptr) << c.control.Name();
+        EXPECT_TRUE(widget->inherits(c.widgetClass)) << c.control.Name() << " is " << widget->metaObject()->className();
+        EXPECT_EQ(widget->geometry(), c.pixels) << c.control.Name();
+        EXPECT_EQ(widget->objectName().toStdString(), c.control.Name());
+    }
+    // The option button sits in its frame's widget.
+    EXPECT_EQ(backend.WidgetOf(dialog.optLeft)->parentWidget(), backend.WidgetOf(dialog.Frame1));
+    // A hidden list box is a store, not a window.
+    EXPECT_EQ(backend.WidgetOf(main.lstUndoStart), nullptr);
+    // The client area of the main window: 7560 x 4905 twips.
+    EXPECT_EQ(backend.WindowOf(main)->Client()->size(), QSize(504, 327));
+    EXPECT_EQ(backend.WindowOf(main)->windowTitle(), QStringLiteral("Quillet"));
+}
+
+TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
+    TestDialog dialog(app, false);
+    dialog.Show();
+    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Name:"));
+    EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->text(), QString::fromUtf8("caf\xC3\xA9 au lait"));
+    EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(WidgetOf<QRadioButton>(dialog.optLeft)->isChecked());
+    EXPECT_EQ(WidgetOf<QComboBox>(dialog.cmbAlign)->count(), 3);
+    EXPECT_EQ(WidgetOf<QListWidget>(dialog.lstKinds)->count(), 3);
+
+    dialog.lblName.Caption("Na&me && kind:");
+    dialog.txtName.select(6, 2);  // "au": bytes 6..8, characters 5..7 after the two-byte é
+    dialog.chkWrap.Value(1);
+    dialog.optRight.Value(true);
+    dialog.cmbAlign.ListIndex(2);
+    dialog.lstKinds.AddItem("four");
+    dialog.lstKinds.ListIndex(3);
+    dialog.btnOK.Enabled(false);
+    dialog.Frame1.Caption("Alignment");
+    dialog.btnCancel.Visible(false);
+    dialog.btnCancel.Move(4920, 1080, 1215, 375);
+
+    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Name & kind:"));
+    EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->selectedText(), QStringLiteral("au"));
+    EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->selectionStart(), 5);
+    EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::Checked);
+    EXPECT_FALSE(WidgetOf<QRadioButton>(dialog.optLeft)->isChecked());
+    EXPECT_TRUE(WidgetOf<QRadioButton>(dialog.optRight)->isChecked());
+    EXPECT_EQ(WidgetOf<QComboBox>(dialog.cmbAlign)->currentText(), QStringLiteral("right"));
+    EXPECT_EQ(WidgetOf<QListWidget>(dialog.lstKinds)->item(3)->text(), QStringLiteral("four"));
+    EXPECT_TRUE(WidgetOf<QListWidget>(dialog.lstKinds)->item(3)->isSelected());
+    EXPECT_FALSE(WidgetOf(dialog.btnOK)->isEnabled());
+    EXPECT_EQ(WidgetOf<QGroupBox>(dialog.Frame1)->title(), QStringLiteral("Alignment"));
+    EXPECT_FALSE(WidgetOf(dialog.btnCancel)->isVisibleTo(backend.WindowOf(dialog)));
+    EXPECT_EQ(WidgetOf(dialog.btnCancel)->geometry(), QRect(328, 72, 81, 25));
+
+    main.Document.Text("<P>one\r\ntwo</P>");
+    main.Document.select(3, 3);
+    EXPECT_EQ(Box()->Bytes(), "<P>one\r\ntwo</P>");
+    EXPECT_EQ(Box()->Anchor(), 3u);
+    EXPECT_EQ(Box()->Caret(), 6u);
+    main.mnuEditFind.Enabled(false);
+    main.mnuFileSave.Caption("&Save Now");
+    auto* save = qobject_cast<QAction*>(backend.Shown(&main.mnuFileSave));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), QStringLiteral("&Save Now\tCtrl+S"));
+    EXPECT_TRUE(save->shortcut().isEmpty()) << "shortcuts are the model's, not Qt's";
+    EXPECT_FALSE(qobject_cast<QAction*>(backend.Shown(&main.mnuEditFind))->isEnabled());
+}
+
+TEST_F(PeersTest, UserClicksChangeTheModelWhichChangesTheWidget) {
+    TestDialog dialog(app, false);
+    dialog.Show();
+    Press(WidgetOf(dialog.chkWrap), Qt::LeftButton);
+    EXPECT_EQ(dialog.chkWrap.Value(), 1);
+    EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::Checked);
+    Press(WidgetOf(dialog.chkWrap), Qt::LeftButton);
+    EXPECT_EQ(dialog.chkWrap.Value(), 0);
+    EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::Unchecked);
+    Press(WidgetOf(dialog.optRight), Qt::LeftButton);
+    EXPECT_TRUE(dialog.optRight.Value());
+    EXPECT_FALSE(WidgetOf<QRadioButton>(dialog.optLeft)->isChecked());
+    auto* list = WidgetOf<QListWidget>(dialog.lstKinds);
+    Mouse(list->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(dialog.lstKinds.ListIndex(), 1);
+    Press(WidgetOf(dialog.btnOK), Qt::LeftButton);
+    EXPECT_EQ(dialog.calls.log, (Strings{"chkWrap_Click", "chkWrap_Click", "btnOK_Click"}));
+}
+
+// ---- the key pipeline ----------------------------------------------------------------
+
+TEST_F(PeersTest, RealKeysOnTheDocumentGoThroughKeyDownKeyPressAndEditing) {
+    Type(Qt::Key_A, Qt::NoModifier, "a");
+    Type(Qt::Key_B, Qt::ShiftModifier, "B");
+    Type(Qt::Key_Return, Qt::NoModifier, "\r");
+    Type(Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(main.Document.Text(), "aB\r\n\xC3\xA9");
+    EXPECT_EQ(Box()->Bytes(), main.Document.Text());
+    EXPECT_EQ(main.calls.log, (Strings{"Document_KeyDown 65 0", "Document_KeyPress 97", "Document_KeyDown 66 1",
+                                       "Document_KeyPress 66", "Document_KeyDown 13 0", "Document_KeyPress 13",
+                                       "Document_KeyPress 233"}));
+    Type(Qt::Key_Backspace, Qt::NoModifier, "\b");
+    Type(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(main.Document.Text(), "aB\r\n");
+    EXPECT_EQ(Box()->Bytes(), "aB\r\n");
+    EXPECT_EQ(main.Document.SelLength(), 2) << "Shift+Left takes CR LF as one step";
+    EXPECT_EQ(Box()->Anchor(), 4u);
+    EXPECT_EQ(Box()->Caret(), 2u);
+}
+
+TEST_F(PeersTest, SwallowedKeyDownAndNativeEditingKeysChangeNothing) {
+    main.Document.Text("one two");
+    main.Document.SelStart(3);
+    main.swallowKey = 88;  // X
+    Type(Qt::Key_X, Qt::NoModifier, "x");
+    Type(Qt::Key_A, Qt::ControlModifier, "\x01");  // no select-all of Scintilla's own
+    Type(Qt::Key_Z, Qt::ControlModifier, "\x1a");  // the disabled Undo item swallows it
+    Type(Qt::Key_D, Qt::ControlModifier, "\x04");  // no line duplication
+    Type(Qt::Key_Insert);                          // no overtype
+    Type(Qt::Key_T, Qt::NoModifier, "t");
+    EXPECT_EQ(main.Document.Text(), "onet two");
+    EXPECT_EQ(Box()->Bytes(), "onet two");
+    EXPECT_EQ(main.Document.SelStart(), 4);
+    EXPECT_EQ(main.Document.SelLength(), 0);
+    EXPECT_TRUE(std::find(main.calls.log.begin(), main.calls.log.end(), "mnuEditUndo_Click") == main.calls.log.end());
+}
+
+TEST_F(PeersTest, MenuShortcutsRunOnlyWhileEnabledAndNeverReachTheBox) {
+    Type(Qt::Key_S, Qt::ControlModifier, "\x13");
+    Type(Qt::Key_Z, Qt::ControlModifier, "\x1a");
+    main.mnuEditUndo.Enabled(true);
+    Type(Qt::Key_Z, Qt::ControlModifier, "\x1a");
+    main.mnuEdit.Enabled(false);
+    Type(Qt::Key_F, Qt::ControlModifier, "\x06");
+    EXPECT_EQ(main.calls.log, (Strings{"mnuFileSave_Click", "mnuEditUndo_Click"}));
+    EXPECT_EQ(main.Document.Text(), "");
+}
+
+TEST_F(PeersTest, AltAndAnAccessKeyOpenTheTitleAndALetterPicksItsItem) {
+    Type(Qt::Key_F, Qt::AltModifier, "f");
+    QApplication::processEvents();
+    auto* file = qobject_cast<QMenu*>(backend.Shown(&main.mnuFile));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(app.input().openMenu(), &main.mnuFile);
+    EXPECT_TRUE(file->isVisible());
+    Key(file, Qt::Key_S, Qt::NoModifier, "s");
+    QApplication::processEvents();
+    EXPECT_EQ(main.calls.log, (Strings{"mnuFileSave_Click"}));
+    EXPECT_EQ(app.input().openMenu(), nullptr);
+    EXPECT_EQ(main.Document.Text(), "");
+}
+
+// ---- the mouse -------------------------------------------------------------------------
+
+TEST_F(PeersTest, RightPressOnA3DButtonRaisesMouseDownAndNoClick) {
+    QWidget* bold = WidgetOf(main.btnBold);
+    Press(bold, Qt::RightButton);
+    EXPECT_EQ(main.calls.log, (Strings{"btnBold_MouseDown 2"}));
+    Press(bold, Qt::LeftButton);
+    EXPECT_EQ(main.calls.log, (Strings{"btnBold_MouseDown 2", "btnBold_MouseDown 1", "btnBold_Click"}));
+}
+
+TEST_F(PeersTest, RightButtonInTheDocumentReachesTheModelWithoutMovingTheCaret) {
+    main.Document.Text("some text here");
+    main.Document.select(2, 3);
+    Press(Box()->viewport(), Qt::RightButton, {200, 10});
+    EXPECT_EQ(main.Document.SelStart(), 2);
+    EXPECT_EQ(main.Document.SelLength(), 3);
+    EXPECT_EQ(Box()->Anchor(), 2u);
+    EXPECT_EQ(main.calls.log, (Strings{"Document_MouseDown 2"}));
+}
+
+TEST_F(PeersTest, MiddleClickPastesNothing) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Clipboard);
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Selection);
+    main.Document.Text("abc");
+    Press(Box()->viewport(), Qt::MiddleButton, {3, 5});
+    QApplication::processEvents();
+    EXPECT_EQ(main.Document.Text(), "abc");
+    EXPECT_EQ(Box()->Bytes(), "abc");
+}
+
+// ---- windows ------------------------------------------------------------------------------
+
+TEST_F(PeersTest, ModelessDialogTakesInputWhileItsOwnerIsDisabled) {
+    TestDialog dialog(app, false);
+    main.Enabled(false);
+    dialog.Show();
+    EXPECT_FALSE(backend.WindowOf(main)->isEnabled());
+    ASSERT_TRUE(backend.WindowOf(dialog)->isEnabled());
+    EXPECT_EQ(backend.WindowOf(dialog)->windowHandle()->transientParent(), backend.WindowOf(main)->windowHandle());
+    ASSERT_TRUE(dialog.txtName.SetFocus());
+    dialog.txtName.SelStart(0);
+    Key(WidgetOf(dialog.txtName), Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_EQ(dialog.txtName.Text(), "xcaf\xC3\xA9 au lait");
+    EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->text(), QString::fromUtf8("xcaf\xC3\xA9 au lait"));
+    Press(WidgetOf(dialog.btnOK), Qt::LeftButton);
+    EXPECT_EQ(dialog.calls.log, (Strings{"btnOK_Click"}));
+    // The disabled owner takes nothing.
+    Press(WidgetOf(main.btnBold), Qt::LeftButton);
+    EXPECT_TRUE(main.calls.log.empty());
+}
+
+TEST_F(PeersTest, CloseRequestOnAWindowWithoutControlBoxRunsItsCancel) {
+    TestDialog noBox(app, false);
+    noBox.Show();
+    EXPECT_FALSE(backend.WindowOf(noBox)->windowFlags() & Qt::WindowCloseButtonHint);
+    backend.WindowOf(noBox)->close();
+    EXPECT_EQ(noBox.calls.log, (Strings{"btnCancel_Click"}));
+    EXPECT_TRUE(noBox.isLoaded());
+    EXPECT_TRUE(backend.WindowOf(noBox)->isVisible());
+
+    main.Enabled(false);
+    backend.WindowOf(main)->close();
+    EXPECT_TRUE(main.isLoaded()) << "a disabled window refuses to close";
+    main.Enabled(true);
+    backend.WindowOf(main)->close();
+    EXPECT_FALSE(main.isLoaded()) << "a window with a control box unloads";
+}
+
+TEST_F(PeersTest, UserResizeGoesToTheModelAsOuterSize) {
+    qtbackend::FormWindow* window = backend.WindowOf(main);
+    window->resize(600, window->height());
+    QApplication::processEvents();
+    const forms::FrameSize frame = forms::nominalFrame(main.BorderStyle(), true, forms::ScaleMode::Twips);
+    EXPECT_EQ(main.Width(), 600 * 15 + frame.width);
+    EXPECT_EQ(window->Client()->width(), 600);
+}
+
+TEST_F(PeersTest, ScreenshotOfAFormIsItsWindowAsPng) {
+    main.Document.Text("<B>bold</B>");
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("main.png")).toStdString();
+    ASSERT_TRUE(qtbackend::SaveScreenshot(backend, main, path));
+    const QImage image(QString::fromStdString(path));
+    EXPECT_EQ(image.width(), backend.WindowOf(main)->width() * backend.WindowOf(main)->devicePixelRatio());
+    EXPECT_FALSE(qtbackend::SaveScreenshot(backend, forms::Form(app, "neverShown"), path));
+}
+
+}  // namespace
+}  // namespace guitest
