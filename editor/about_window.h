@@ -30,13 +30,13 @@ public:
                          .width = 1815, .height = 255,
                          .font = forms::Font{.name = "MS Sans Serif", .size = 8.25, .bold = true}}};
     forms::Label Label4{*this, "Label4",
-                        {.caption = "Version 1.0 was the first release: a small editor for writing pages by hand.",
+                        {.caption = "  Version 1.0 was the first release: a small editor for writing pages by hand.",
                          .backStyle = 0, .wordWrap = true, .left = 60, .top = 840, .width = 3855, .height = 435}};
     forms::Label Label6{*this, "Label6",
-                        {.caption = "Version 1.3 adds the toolbar settings, macros and the enhanced elements.",
+                        {.caption = "  Version 1.3 adds the toolbar settings, macros and the enhanced elements.",
                          .backStyle = 0, .wordWrap = true, .left = 60, .top = 1320, .width = 3855, .height = 435}};
     forms::Label Label1{*this, "Label1",
-                        {.caption = "Quillet began as a tool for writing HTML source quickly, with a command or "
+                        {.caption = "  Quillet began as a tool for writing HTML source quickly, with a command or "
                                     "a dialog for every element. It was made for the 32-bit versions of Windows "
                                     "and runs on any later one.",
                          .backStyle = 0, .wordWrap = true, .left = 60, .top = 1800, .width = 3915, .height = 1035}};
@@ -44,6 +44,8 @@ public:
                         {.caption = "  You can contact me for bug reports (or to find out my address to send me "
                                     "money) by e-mail at:",
                          .backStyle = 0, .wordWrap = true, .left = 60, .top = 2880, .width = 3975, .height = 495}};
+    // Red squares standing as bullets before the paragraphs, which begin with
+    // two blanks to leave them room.
     forms::ControlArray<forms::Label> Label7{*this, "Label7",
                                              {{.left = 60, .top = 900, .width = 75, .height = 75,
                                                .backColor = forms::vbRed},
