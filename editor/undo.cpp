@@ -1,5 +1,6 @@
 #include "editor/undo.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,13 +66,23 @@ void UndoStore::dropOldestOperation() {
     auto oldest = counts_.List(0);
     if (!oldest) return;
     if (auto pieces = runtime::TextToInt16(*oldest)) {
-        for (int i = 0; i < *pieces; ++i) {
-            starts_.RemoveItem(0);
-            lengths_.RemoveItem(0);
-            replaced_.RemoveItem(0);
-        }
+        for (forms::ListBox* list : {&starts_, &lengths_, &replaced_}) removeOldest(*list, *pieces);
     }
     counts_.RemoveItem(0);
+}
+
+void UndoStore::removeOldest(forms::ListBox& list, int n) {
+    n = std::min(n, list.ListCount());
+    if (n <= kFewEntries) {
+        for (int i = 0; i < n; ++i) list.RemoveItem(0);
+        return;
+    }
+    // Each removal from the front moves every newer entry: for an operation of
+    // thousands of pieces (a long deleted text) building the list anew from
+    // the entries that stay is far cheaper.
+    std::vector<std::string> kept(list.items().begin() + n, list.items().end());
+    list.Clear();
+    for (std::string& entry : kept) list.AddItem(std::move(entry));
 }
 
 void UndoStore::clear() {

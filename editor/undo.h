@@ -62,6 +62,10 @@ public:
     void clear();
 
 private:
+    // Up to this many oldest entries are removed one by one.
+    static constexpr int kFewEntries = 64;
+    static void removeOldest(forms::ListBox& list, int n);
+
     forms::ListBox& starts_;
     forms::ListBox& lengths_;
     forms::ListBox& replaced_;

@@ -271,22 +271,30 @@ TEST_F(UndoTest, EveryChangeMarksTheDocumentModified) {
 }
 
 TEST_F(UndoTest, AChangeBeyondTheLimitDropsExactlyTheOldestOperation) {
-    Given("", 0, 0);
-    ClearUndo(ql);
-    AddUndoRecord(ql, 0, std::string(2500, 'x'), 0, 1);  // the oldest: three pieces
-    FillStore(3997);
-    ASSERT_EQ(main().lstUndoStart.ListCount(), 4000);
+    for (const int oldestPieces : {3, 100}) {
+        SCOPED_TRACE(oldestPieces);
+        Given("", 0, 0);
+        ClearUndo(ql);
+        AddUndoRecord(ql, 0, std::string(static_cast<std::size_t>(oldestPieces) * 1000, 'x'), 0, 1);
+        Items newer;  // operations told apart by their offsets
+        for (int i = 0; i < 4000 - oldestPieces; ++i) {
+            AddUndoRecord(ql, i + 1, "", 0, 1);
+            newer.push_back(std::to_string(i + 1));
+        }
+        ASSERT_EQ(main().lstUndoStart.ListCount(), 4000);
 
-    ASSERT_TRUE(driver.type("a"));  // its piece is the 4001st
-    EXPECT_EQ(main().lstUndoStart.ListCount(), 3998);
-    EXPECT_EQ(main().lstUndoLength.ListCount(), 3998);
-    EXPECT_EQ(main().lstUndoReplace.ListCount(), 3998);
-    EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 3998);
-    EXPECT_EQ(replaced().front(), "");  // the chunks of the oldest are gone
+        ASSERT_TRUE(driver.type("a"));  // its piece is the 4001st
+        newer.push_back("0");
+        EXPECT_EQ(starts(), newer);
+        EXPECT_EQ(main().lstUndoLength.ListCount(), 4001 - oldestPieces);
+        EXPECT_EQ(main().lstUndoLength.items().back(), "1");
+        EXPECT_EQ(replaced(), Items(newer.size(), ""));
+        EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 4001 - oldestPieces);
 
-    ASSERT_TRUE(driver.type("b"));  // 3999 pieces: nothing dropped
-    EXPECT_EQ(main().lstUndoStart.ListCount(), 3999);
-    EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 3999);
+        ASSERT_TRUE(driver.type("b"));  // within the limit now: nothing dropped
+        EXPECT_EQ(main().lstUndoStart.ListCount(), 4002 - oldestPieces);
+        EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 4002 - oldestPieces);
+    }
 }
 
 TEST_F(UndoTest, TheStoreMayStayAboveTheLimitOneOperationPerChange) {
