@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cstring>
 #include <string>
 
 #include "platform/qt/keys.h"
@@ -86,6 +87,14 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
     if (start > size) start = size;
     if (length > size - start) length = size - start;
     Send(SCI_SETMODEVENTMASK, 0);
+    // Scintilla keeps wrapped lines in a structure that costs time in
+    // proportion to the document for every line inserted or removed (a 1 MB
+    // insertion into 20 MB: a second). A change of many lines goes in with
+    // wrapping off; switching it back on re-wraps lazily, visible lines first.
+    const bool manyLines = ManyLines(start, length, bytes);
+    const long wrap = manyLines ? Send(SCI_GETWRAPMODE) : long{SC_WRAP_NONE};
+    const long topLine = wrap != SC_WRAP_NONE ? Send(SCI_DOCLINEFROMVISIBLE, Send(SCI_GETFIRSTVISIBLELINE)) : 0;
+    if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     const bool readOnly = Send(SCI_GETREADONLY) != 0;
     if (readOnly) Send(SCI_SETREADONLY, 0);
     // Scintilla asserts on a null text pointer, which an empty view may hold.
@@ -99,7 +108,24 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), text);
     }
     if (readOnly) Send(SCI_SETREADONLY, 1);
+    if (wrap != SC_WRAP_NONE) {
+        Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
+        Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
+    }
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+}
+
+bool DocumentBox::ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const {
+    constexpr long kManyLines = 64;
+    const long removed = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start + length)) -
+                         Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+    if (removed > kManyLines) return true;
+    long inserted = 0;
+    for (const char* at = bytes.data(), *end = bytes.data() + bytes.size();
+         at != end && (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))));
+         ++at)
+        if (++inserted > kManyLines) return true;
+    return false;
 }
 
 void DocumentBox::SetLocked(bool locked) { Send(SCI_SETREADONLY, locked ? 1 : 0); }

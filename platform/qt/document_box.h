@@ -81,6 +81,7 @@ private:
     QMouseEvent Unmodified(const QMouseEvent& event) const;
     void ReportMouse(MouseAction action, const QMouseEvent& event);
     void ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes);
+    bool ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const;
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }

@@ -1,0 +1,164 @@
+// The document box and its model hold the same bytes after every edit,
+// whoever makes it: the model's own range replacements, the user's keys and
+// mouse selections, and changes Scintilla makes by a route of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <random>
+
+#include "gui_environment.h"
+#include "gui_forms.h"
+#include "platform/qt/document_box.h"
+
+namespace guitest {
+namespace {
+
+class DocumentSyncTest : public BackendTest {
+protected:
+    DocumentSyncTest() {
+        main.Show();
+        main.Document.SetFocus();
+    }
+    qtbackend::DocumentBox* Box() { return WidgetOf<qtbackend::DocumentBox>(main.Document); }
+
+    ::testing::AssertionResult InSync() {
+        QApplication::processEvents();
+        const std::string& model = main.Document.Text();
+        const std::string_view view = Box()->Bytes();
+        if (model != view)
+            return ::testing::AssertionFailure() << "model " << testing::PrintToString(model) << "\nview  "
+                                                 << testing::PrintToString(std::string(view));
+        const std::size_t start = std::min(Box()->Anchor(), Box()->Caret());
+        const std::size_t length = std::max(Box()->Anchor(), Box()->Caret()) - start;
+        if (static_cast<long>(start) != main.Document.SelStart() || static_cast<long>(length) != main.Document.SelLength())
+            return ::testing::AssertionFailure() << "selection: model " << main.Document.SelStart() << "+"
+                                                 << main.Document.SelLength() << ", view " << start << "+" << length;
+        return ::testing::AssertionSuccess();
+    }
+
+    TestMain main{app};
+};
+
+// Pieces with every kind of byte the document keeps: ASCII, CR LF, lone CR
+// and LF, two-, three- and four-byte UTF-8, an invalid byte and NUL.
+const std::string kPieces[] = {"a",  "<P>", "\r\n", "\r", "\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E",
+                               "\xFF", std::string("\0", 1), "long piece of text ", ""};
+
+struct TypedKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+const TypedKey kKeys[] = {
+    {Qt::Key_X, Qt::NoModifier, "x"},          {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Backspace, Qt::NoModifier, "\b"}, {Qt::Key_Delete, Qt::NoModifier, ""},
+    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::ShiftModifier, ""},
+    {Qt::Key_Home, Qt::NoModifier, ""},        {Qt::Key_End, Qt::ShiftModifier, ""},
+    {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Eacute, Qt::NoModifier, "\xC3\xA9"},
+    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::ShiftModifier, ""},
+};
+
+TEST_F(DocumentSyncTest, RandomModelAndUserEditsKeepTheBytesEqual) {
+    std::mt19937 random(20240611);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto offset = [&] { return pick(main.Document.length() + 2); };  // one past the end is clamped
+    ASSERT_TRUE(InSync());
+    for (int step = 0; step < 600; ++step) {
+        std::string did;
+        switch (pick(8)) {
+        case 0: {
+            const std::size_t start = offset(), length = pick(8);
+            const std::string& piece = kPieces[pick(std::size(kPieces))];
+            main.Document.replaceRange(start, length, piece);
+            did = "model replaceRange";
+            break;
+        }
+        case 1:
+            main.Document.select(static_cast<long>(offset()), static_cast<long>(pick(6)), pick(2) == 0);
+            main.Document.SelText(kPieces[pick(std::size(kPieces))]);
+            did = "model SelText";
+            break;
+        case 2:
+            if (pick(10) == 0) {
+                main.Document.Text("<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n");
+                did = "model Text";
+            } else {
+                main.Document.select(static_cast<long>(offset()), static_cast<long>(pick(5)));
+                did = "model select";
+            }
+            break;
+        case 3:
+        case 4:
+        case 5: {
+            const TypedKey& key = kKeys[pick(std::size(kKeys))];
+            Key(Box(), key.key, key.modifiers, QString::fromUtf8(key.text));
+            did = std::string("key ") + std::to_string(key.key);
+            break;
+        }
+        case 6: {
+            // A mouse selection: press, drag, release over the text.
+            QWidget* viewport = Box()->viewport();
+            const QPointF from(pick(300), pick(200)), to(pick(300), pick(200));
+            QMouseEvent press(QEvent::MouseButtonPress, from, viewport->mapToGlobal(from), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, to, viewport->mapToGlobal(to), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &press);
+            QApplication::sendEvent(viewport, &move);
+            QApplication::sendEvent(viewport, &release);
+            did = "mouse selection";
+            break;
+        }
+        case 7: {
+            // Scintilla inserting by a route of its own (as an input method
+            // might): the view takes it back and the model types it.
+            const std::string text = pick(2) == 0 ? "ime" : "\xE6\xBC\xA2";
+            const long at = static_cast<long>(std::min(Box()->Length(), offset()));
+            Box()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(at), text.c_str());
+            did = "native insert";
+            break;
+        }
+        }
+        ASSERT_TRUE(InSync()) << "after step " << step << ": " << did;
+    }
+}
+
+TEST_F(DocumentSyncTest, NativeInsertAndDeleteAreTakenBackAndTheInsertIsTyped) {
+    main.Document.Text("<B></B>");
+    main.calls.log.clear();
+    Box()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 3UL, "hi");
+    QApplication::processEvents();
+    EXPECT_EQ(main.Document.Text(), "<B>hi</B>");
+    EXPECT_EQ(main.calls.log, (std::vector<std::string>{"Document_KeyPress 104", "Document_KeyPress 105"}));
+    Box()->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, 0UL, 3L);
+    QApplication::processEvents();
+    EXPECT_EQ(main.Document.Text(), "<B>hi</B>");
+    EXPECT_TRUE(InSync());
+}
+
+// With QScintilla's default notification mask every insertion is counted in
+// characters from the start of the text (78 ms a keystroke at 10 MB); with
+// the BEFORE bits alone 200 keystrokes take a few milliseconds.
+TEST_F(DocumentSyncTest, TypingAtTheEndOfTenMegabytesStaysFast) {
+    std::string text;
+    const std::string line = "<P>Some HTML text of a long document, line by line.</P>\r\n";
+    while (text.size() < 10'000'000) text += line;
+    main.Document.Text(text);
+    main.Document.SelStart(static_cast<long>(text.size()));
+    EXPECT_EQ(Box()->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK),
+              QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 200; ++i) Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_LT(elapsed, 1000) << "200 keystrokes took " << elapsed << " ms";
+    EXPECT_EQ(main.Document.length(), text.size() + 200);
+    EXPECT_EQ(Box()->Length(), text.size() + 200);
+}
+
+}  // namespace
+}  // namespace guitest
