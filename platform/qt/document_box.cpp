@@ -93,13 +93,15 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
     // wrapping off; switching it back on re-wraps lazily, visible lines first.
     const bool manyLines = ManyLines(start, length, bytes);
     const long wrap = manyLines ? Send(SCI_GETWRAPMODE) : long{SC_WRAP_NONE};
-    const long topLine = wrap != SC_WRAP_NONE ? Send(SCI_DOCLINEFROMVISIBLE, Send(SCI_GETFIRSTVISIBLELINE)) : 0;
+    // A new text starts at its top; another change keeps the line shown at the top.
+    const bool wholeText = start == 0 && length == size;
+    const long topLine = wrap != SC_WRAP_NONE && !wholeText ? Send(SCI_DOCLINEFROMVISIBLE, Send(SCI_GETFIRSTVISIBLELINE)) : 0;
     if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     const bool readOnly = Send(SCI_GETREADONLY) != 0;
     if (readOnly) Send(SCI_SETREADONLY, 0);
     // Scintilla asserts on a null text pointer, which an empty view may hold.
     const char* text = bytes.empty() ? "" : bytes.data();
-    if (start == 0 && length == size) {
+    if (wholeText) {
         Send(SCI_CLEARALL);
         Send(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
         if (!bytes.empty()) SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), text);
@@ -110,7 +112,8 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
     if (readOnly) Send(SCI_SETREADONLY, 1);
     if (wrap != SC_WRAP_NONE) {
         Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
-        Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
+        if (topLine != 0)
+            Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
     }
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
 }
