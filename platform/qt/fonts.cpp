@@ -82,6 +82,10 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
 
 QString DesktopFamily(std::string_view name) {
     const QString asked = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    // Symbol captions reach the widget already turned into the Unicode
+    // characters they stood for; an installed symbol-encoded face would draw
+    // them as its own glyphs again (the copyright sign as a heart).
+    if (IsSymbolFont(name)) return DefaultSans();
     if (!asked.isEmpty() && QFontDatabase::hasFamily(asked)) return asked;
     if (SameAsciiName(name, "MS Sans Serif") || SameAsciiName(name, "System") || name.empty())
         return DefaultSans();

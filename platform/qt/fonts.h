@@ -10,7 +10,9 @@ namespace qtbackend {
 // The family to ask for: the name itself when the system has it, else its
 // stand-in ("MS Sans Serif" and "System": the default sans-serif face;
 // "Arial" and "Helvetica": a metric-compatible sans; "Times New Roman": a
-// serif). Other missing names are passed on for fontconfig to substitute.
+// serif). "Symbol" is always the default sans-serif face: its captions come
+// already turned into Unicode (SymbolCaption). Other missing names are passed
+// on for fontconfig to substitute.
 QString DesktopFamily(std::string_view name);
 
 struct FontSpec {

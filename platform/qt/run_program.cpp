@@ -7,6 +7,7 @@
 #include "platform/qt/common_dialog.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/program_start.h"
 #include "platform/qt/screen.h"
 #include "platform/shell/desktop_shell.h"
@@ -54,6 +55,7 @@ int RunInApplication(const ProgramSpec& spec, const std::function<std::shared_pt
     DesktopServices services(spec);
     forms::Application app(services.services(), spec.scaleMode);
     Backend backend(app);
+    backend.pictures = CompiledPictures(backend);
     std::shared_ptr<void> program = start(app);
     int code = 0;
     if (!app.ended() && !app.forms().empty()) code = QApplication::exec();
