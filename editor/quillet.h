@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/text_search.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 
@@ -23,6 +24,7 @@ class TitleWindow;
 class MainWindow;
 class CommonWindow;
 class AboutWindow;
+class FindWindow;
 
 // The state of a dialog that edits an existing tag instead of inserting one.
 struct TagEditState {
@@ -79,14 +81,17 @@ public:
     std::string ReturnTarget;
     std::int16_t ToolbarOffset = 0;  // twips, 0 or negative: how far the strip is scrolled left
     std::int16_t ToolbarExtent = 0;  // twips: width of the strip as last laid out
+    // Find's text, direction, Match Case and where the last search left off.
+    FindState Search;
 
     // ---- the windows ---------------------------------------------------------
     forms::FormSlot<TitleWindow> QL_Title;
     forms::FormSlot<MainWindow> main;
     forms::FormSlot<CommonWindow> Common;
     forms::FormSlot<AboutWindow> About;
-    // The element dialogs, Find, Options and Define Macros come with their own
-    // issues: each adds its slot here (frmFind, TagInsert, frmInput, NewHTML,
+    forms::FormSlot<FindWindow> frmFind;
+    // The element dialogs, Options and Define Macros come with their own
+    // issues: each adds its slot here (TagInsert, frmInput, NewHTML,
     // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,
     // frmArea, frmMulticol, frmFrame, frmObject, frmForm, frmOptions, frmMacro)
     // and registers it by name in the constructor.
