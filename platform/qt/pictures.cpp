@@ -13,24 +13,20 @@
 static void InitialisePictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace qtbackend {
-namespace {
 
-// A picture's side in twips: 32 pixels at 96 dpi.
-constexpr int kPictureTwips = 32 * 15;
-
-}  // namespace
-
-QPixmap RenderPicture(const std::string& pictureId, int pixels) {
+QPixmap RenderPicture(const std::string& pictureId, double scale) {
     static const bool initialised = (InitialisePictures(), true);
     (void)initialised;
     const QString file = QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(pictureId));
-    if (pixels <= 0 || !QFile::exists(file)) return {};
+    if (scale <= 0 || !QFile::exists(file)) return {};
     QSvgRenderer renderer(file);
     if (!renderer.isValid()) return {};
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = (QSizeF(renderer.defaultSize()) * scale).toSize();
+    if (size.isEmpty()) return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return QPixmap::fromImage(image);
 }
@@ -39,8 +35,11 @@ std::function<QPixmap(const std::string&)> CompiledPictures(const Backend& backe
     auto rendered = std::make_shared<std::map<std::string, QPixmap>>();
     return [&backend, rendered](const std::string& pictureId) {
         auto found = rendered->find(pictureId);
-        if (found == rendered->end())
-            found = rendered->emplace(pictureId, RenderPicture(pictureId, backend.ToPixels(kPictureTwips))).first;
+        if (found == rendered->end()) {
+            // Twips per 96-dpi pixel: 15; a thousand of them measure the scale closely.
+            const double scale = backend.ToPixels(15 * 1000) / 1000.0;
+            found = rendered->emplace(pictureId, RenderPicture(pictureId, scale)).first;
+        }
         return found->second;
     };
 }

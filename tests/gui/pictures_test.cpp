@@ -39,7 +39,7 @@ int Painted(const QImage& image) { return PaintedOutside(image, 0, 0, 0, 0); }
 TEST(Pictures, EveryStripPictureDrawsWithinTheButtonFace) {
     for (const std::string& id : StripPictures()) {
         SCOPED_TRACE(id);
-        const QPixmap picture = qtbackend::RenderPicture(id, 32);
+        const QPixmap picture = qtbackend::RenderPicture(id, 1.0);
         ASSERT_FALSE(picture.isNull());
         const QImage image = picture.toImage();
         EXPECT_EQ(image.size(), QSize(32, 32));
@@ -57,14 +57,18 @@ TEST(Pictures, EveryStripPictureDrawsWithinTheButtonFace) {
 }
 
 TEST(Pictures, AnIdWithoutADrawingGivesNothing) {
-    EXPECT_TRUE(qtbackend::RenderPicture("no_such_picture", 32).isNull());
+    EXPECT_TRUE(qtbackend::RenderPicture("no_such_picture", 1.0).isNull());
     EXPECT_TRUE(qtbackend::RenderPicture("tool_new", 0).isNull());
 }
 
-TEST(Pictures, ScaleWithTheScreen) {
-    const QPixmap large = qtbackend::RenderPicture("tool_save", 48);
+TEST(Pictures, TakeTheirDrawingsSizeScaledWithTheScreen) {
+    const QPixmap large = qtbackend::RenderPicture("tool_save", 1.5);
     ASSERT_FALSE(large.isNull());
     EXPECT_EQ(large.size(), QSize(48, 48));
+    // A drawing that is not square keeps its own proportions.
+    const QPixmap backdrop = qtbackend::RenderPicture("title_backdrop", 1.0);
+    ASSERT_FALSE(backdrop.isNull());
+    EXPECT_NE(backdrop.width(), backdrop.height());
 }
 
 }  // namespace
