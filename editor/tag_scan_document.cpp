@@ -1,0 +1,32 @@
+#include "editor/tag_scan_document.h"
+
+#include "editor/main_window.h"
+#include "editor/selection.h"
+#include "editor/tag_scan.h"
+
+namespace quillet {
+namespace {
+
+template <class Scanner>
+std::string ScanDocument(Quillet& ql, Scanner scan) {
+    forms::TextBox& Document = ql.main->Document;
+    const ScanResult result = scan(Document.Text(), Selection{Document.SelStart(), Document.SelLength()});
+    Document.select(static_cast<long>(result.selection.start), static_cast<long>(result.selection.length));
+    return result.text;
+}
+
+}  // namespace
+
+std::string EnclosingTagName(Quillet& ql) {
+    return ScanDocument(ql, [](std::string_view doc, Selection s) { return EnclosingTagName(doc, s); });
+}
+
+std::string NextTagWord(Quillet& ql) {
+    return ScanDocument(ql, [](std::string_view doc, Selection s) { return NextTagWord(doc, s); });
+}
+
+std::string ReadQuotedValue(Quillet& ql) {
+    return ScanDocument(ql, [](std::string_view doc, Selection s) { return ReadQuotedValue(doc, s); });
+}
+
+}  // namespace quillet
