@@ -1,0 +1,169 @@
+#include "editor/dialogs/dialog_protocol.h"
+
+#include "editor/common_window.h"
+#include "editor/conversions.h"
+#include "editor/edit_routines.h"
+#include "editor/main_window.h"
+#include "editor/quillet.h"
+#include "platform/forms/forms.h"
+#include "platform/runtime/numbers.h"
+
+namespace quillet {
+
+bool InEditMode(const Quillet& ql) { return ql.TagEdit.EditMode == 1; }
+
+void AppendExtraAttributes(Quillet& ql, std::string& tag) {
+    if (!InEditMode(ql) || ql.TagEdit.ExtraAttributes.empty()) return;
+    tag += ql.TagEdit.ExtraAttributes;
+    ql.TagEdit.ExtraAttributes.clear();
+}
+
+void ReturnToDocument(Quillet& ql) {
+    MainWindow& main = *ql.main;
+    main.Enabled(true);
+    main.Document.Enabled(true);
+    main.Document.SetFocus();
+}
+
+void FinishOK(Quillet& ql, forms::Form& dialog, std::string_view startText, std::string_view endText) {
+    ReturnToDocument(ql);
+    dialog.Hide();
+    if (InEditMode(ql)) {
+        WrapSelection(ql, startText, "");
+        ql.TagEdit.EditMode = 0;
+    } else {
+        WrapSelection(ql, startText, endText);
+    }
+    dialog.unload();
+}
+
+void CancelDialog(Quillet& ql, forms::Form& dialog) {
+    if (ql.TagEdit.EditMode != 0) {
+        ql.main->Document.select(ql.TagEdit.EditSelStart, ql.TagEdit.EditSelLength);
+        ql.TagEdit.EditMode = 0;
+    }
+    ReturnToDocument(ql);
+    dialog.unload();
+}
+
+void ShowDialogHelp(Quillet& ql, const forms::Form& dialog) { ShowHelpContext(ql, dialog.HelpContextID()); }
+
+void RestoreMainPointer(Quillet& ql) {
+    if (MainWindow* main = ql.main.loaded()) main->MousePointer(0);
+}
+
+void WireDialogUnload(Quillet& ql, forms::Form& dialog) {
+    dialog.Unload = [&ql](bool&) { RestoreMainPointer(ql); };
+}
+
+// ---- numeric fields ------------------------------------------------------------
+
+bool PassesNumberTest(std::string_view text, NumberBounds bounds) {
+    const std::optional<std::int16_t> value = runtime::TextToInt16(text);
+    if (!value) return false;
+    if (*value < bounds.lowest) return false;
+    return !(bounds.highest && *value > *bounds.highest);
+}
+
+bool EndsInPercent(std::string_view text) { return !text.empty() && text.back() == '%'; }
+
+std::string_view WithoutPercent(std::string_view text) {
+    return EndsInPercent(text) ? text.substr(0, text.size() - 1) : text;
+}
+
+void RefuseField(Quillet& ql, forms::Control& field, std::string_view message) {
+    ql.app.MsgBox(message, kRefusalStyle, kDialogTitle);
+    field.SetFocus();
+}
+
+bool CheckNumberField(Quillet& ql, forms::Control& field, std::string_view text, NumberBounds bounds,
+                      std::string_view message) {
+    if (PassesNumberTest(text, bounds)) return true;
+    RefuseField(ql, field, message);
+    return false;
+}
+
+// ---- element text ----------------------------------------------------------------
+
+void AppendAttribute(std::string& tag, std::string_view name, std::string_view value) {
+    tag += ' ';
+    tag += name;
+    tag += '=';
+    tag += value;
+}
+
+void AppendQuotedAttribute(const Quillet& ql, std::string& tag, std::string_view name, std::string_view value) {
+    tag += ' ';
+    tag += name;
+    tag += '=';
+    tag += ql.Quote;
+    tag += value;
+    tag += ql.Quote;
+}
+
+void AppendColourAttribute(std::string& tag, std::string_view name, std::string_view value) {
+    tag += ' ';
+    tag += name;
+    tag += "=#";
+    tag += value;
+}
+
+void AppendFlag(std::string& tag, std::string_view name) {
+    tag += ' ';
+    tag += name;
+}
+
+// ---- colour fields ----------------------------------------------------------------
+
+std::optional<forms::Color> PickColour(Quillet& ql, forms::EditControl& box) {
+    forms::CommonDialog& dialog = ql.Common->CMDialogHTML;
+    dialog.CancelError = true;
+    if (!dialog.Action(3)) return std::nullopt;
+    const forms::Color colour = dialog.Color;
+    box.Text(ColourToHex(colour));
+    return colour;
+}
+
+void ShowColourOfText(forms::EditControl& box) {
+    box.ForeColor(box.Text().empty() ? forms::vbWindowBackground : HexToColour(box.Text()));
+}
+
+void TintWithDocBackground(const Quillet& ql, forms::Control& box) {
+    if (ql.DocBackground == "Standard") return;
+    box.BackColor(HexToColour(ql.DocBackground));
+}
+
+// ---- browse buttons -----------------------------------------------------------------
+
+// The chosen path keeps its spelling: file names are case-sensitive here, and
+// lower-casing one would name a different, usually missing, file.
+BrowseOutcome BrowseForFile(Quillet& ql, forms::CommonDialog& dialog, forms::EditControl& field,
+                            std::string_view otherDriveMessage) {
+    dialog.InitDir = ql.DialogDir;
+    dialog.FileName.clear();
+    dialog.Action(1);
+    if (dialog.FileName.empty()) return BrowseOutcome::Cancelled;
+    const std::string relative = RelativePath(ql.DialogDir, dialog.FileName);
+    if (relative.empty()) {
+        ql.app.MsgBox(otherDriveMessage, kRefusalStyle, kDialogTitle);
+        return BrowseOutcome::OtherDrive;
+    }
+    field.Text(relative);
+    return BrowseOutcome::Chosen;
+}
+
+// ---- entry fields and switches ---------------------------------------------------------
+
+void SelectAllOnFocus(std::initializer_list<forms::EditControl*> boxes) {
+    for (forms::EditControl* box : boxes) {
+        box->GotFocus = [box] { SelectAllText(*box); };
+    }
+}
+
+bool EnhancedEnabled(const Quillet& ql) { return ql.Settings.NetscapeEnabled != 0 || ql.Settings.IEEnabled != 0; }
+
+bool IEEnabled(const Quillet& ql) { return ql.Settings.IEEnabled != 0; }
+
+void EnableWhen(forms::Control& okButton, bool required) { okButton.Enabled(required); }
+
+}  // namespace quillet

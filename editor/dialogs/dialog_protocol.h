@@ -1,0 +1,151 @@
+// editor/dialogs/dialog_protocol.h — what every element dialog does the same
+// way: handing its element to the document (OK) or giving up (Cancel) in
+// insert and edit mode, Help, the Unload that restores main's pointer, the
+// numeric field tests with their refusal message, colour fields, browse
+// buttons with same-drive relative paths, select-all on focus and the
+// enhanced-command switches. Each dialog calls these from its own handlers.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/types.h"
+
+namespace forms {
+class CommonDialog;
+class Control;
+class EditControl;
+class Form;
+}  // namespace forms
+
+namespace quillet {
+
+class Quillet;
+
+// Every refusal and same-drive message of the dialogs: exclamation icon, OK.
+inline constexpr int kRefusalStyle = 48;
+inline constexpr const char* kDialogTitle = "Quillet";
+
+// ---- modes and the buttons -------------------------------------------------------
+
+// True while the dialog rewrites a tag chosen by Edit Current Tag.
+bool InEditMode(const Quillet& ql);
+
+// Edit mode only: the attributes of the edited tag that the dialog has no field
+// for are appended (they bring their own leading blank) and then forgotten.
+void AppendExtraAttributes(Quillet& ql, std::string& tag);
+
+// `main` and `Document` enabled again, and the focus back in the document.
+void ReturnToDocument(Quillet& ql);
+
+// The end of OK once the element text is built: back to the document, the
+// dialog hidden, then in insert mode startText before and endText after the
+// selection; in edit mode startText in place of the selected tag (endText is
+// not used, so the element's end tag stays where it is) and EditMode 0; the
+// dialog unloaded last. The caller leaves the insert-mode line break out of
+// startText in edit mode.
+void FinishOK(Quillet& ql, forms::Form& dialog, std::string_view startText, std::string_view endText);
+
+// Cancel: in edit mode the selection from before Edit Current Tag comes back
+// and EditMode is 0; back to the document; the dialog unloaded. Never touches
+// the text or ExtraAttributes.
+void CancelDialog(Quillet& ql, forms::Form& dialog);
+
+// Help: the topic of the dialog's own HelpContextID; the dialog stays open.
+void ShowDialogHelp(Quillet& ql, const forms::Form& dialog);
+
+// What every dialog's Unload does: `main`'s pointer back to the default.
+void RestoreMainPointer(Quillet& ql);
+// Wires the dialog's Unload to RestoreMainPointer.
+void WireDialogUnload(Quillet& ql, forms::Form& dialog);
+
+// ---- numeric fields ------------------------------------------------------------
+
+// The range a field's number must lie in, after conversion to a 16-bit integer
+// (round half to even). "Less than 0 fails" is {0}, "less than or equal to 0
+// fails" is {1}; a percentage capped at 100 is {1, 100}.
+struct NumberBounds {
+    std::int16_t lowest = 0;
+    std::optional<std::int16_t> highest = std::nullopt;
+};
+inline constexpr NumberBounds kNotNegative{0};
+inline constexpr NumberBounds kPositive{1};
+
+// Whether the text converts and lies within the bounds. A text that does not
+// convert (no number, outside -32768..32767) fails like one out of range.
+bool PassesNumberTest(std::string_view text, NumberBounds bounds);
+
+// Whether the text ends in "%", and the text before it.
+bool EndsInPercent(std::string_view text);
+std::string_view WithoutPercent(std::string_view text);
+
+// The message of a refused field (style 48, title "Quillet") and the focus to
+// the field; a focus move the platform refuses is skipped.
+void RefuseField(Quillet& ql, forms::Control& field, std::string_view message);
+
+// The test of one filled field: true when `text` passes; otherwise the field
+// is refused with `message` and the caller's OK ends there, leaving the dialog
+// open and EditMode and ExtraAttributes as they were. An empty field is never
+// tested: the caller adds no attribute for it.
+bool CheckNumberField(Quillet& ql, forms::Control& field, std::string_view text, NumberBounds bounds,
+                      std::string_view message);
+
+// ---- element text ----------------------------------------------------------------
+
+// " NAME=value", the value as typed (enumerated and numeric values).
+void AppendAttribute(std::string& tag, std::string_view name, std::string_view value);
+// " NAME=\"value\"" (file names, URLs, names, texts), the value as typed.
+void AppendQuotedAttribute(const Quillet& ql, std::string& tag, std::string_view name, std::string_view value);
+// " NAME=#value" (a colour field's digits, untested).
+void AppendColourAttribute(std::string& tag, std::string_view name, std::string_view value);
+// " NAME" (an on/off attribute).
+void AppendFlag(std::string& tag, std::string_view name);
+
+// ---- colour fields ----------------------------------------------------------------
+
+// Click of a colour button: CMDialogHTML's CancelError is switched on (and
+// stays on for the rest of the run, so every later caller of that dialog must
+// expect a cancel to come back as a failure), the colour dialog runs, and the
+// chosen colour's RRGGBB goes into the box (its Change runs). Nothing when the
+// user cancels: the box keeps its text and colours. The chosen colour is
+// returned for the buttons that also paint their box with it.
+std::optional<forms::Color> PickColour(Quillet& ql, forms::EditControl& box);
+
+// Change of a single colour box: the digits shown in the colour they name, or
+// in the window-background colour when the box is empty.
+void ShowColourOfText(forms::EditControl& box);
+
+// At Load of the font, table and marquee dialogs: a document given a
+// background colour has its colour boxes tinted with it.
+void TintWithDocBackground(const Quillet& ql, forms::Control& box);
+
+// ---- browse buttons -----------------------------------------------------------------
+
+enum class BrowseOutcome { Cancelled, OtherDrive, Chosen };
+
+// Click of a browse button: the file dialog starts in DialogDir with no name;
+// a chosen file on the document's drive goes into the field as a path relative
+// to DialogDir ("/" separators, the file's own spelling; its Change runs); one
+// that is not gives `otherDriveMessage` (style 48, "Quillet") and leaves the
+// field alone. The caller moves the focus as its design says.
+BrowseOutcome BrowseForFile(Quillet& ql, forms::CommonDialog& dialog, forms::EditControl& field,
+                            std::string_view otherDriveMessage);
+
+// ---- entry fields and switches ---------------------------------------------------------
+
+// GotFocus of each of these boxes selects its whole text (combo boxes have no
+// such handler). For dialogs that need no GotFocus handler of their own.
+void SelectAllOnFocus(std::initializer_list<forms::EditControl*> boxes);
+
+// Most enhanced fields: Netscape or Internet Explorer commands switched on.
+bool EnhancedEnabled(const Quillet& ql);
+// The few that only Internet Explorer understands.
+bool IEEnabled(const Quillet& ql);
+
+// OK's Enabled follows whether the required values are present.
+void EnableWhen(forms::Control& okButton, bool required);
+
+}  // namespace quillet
