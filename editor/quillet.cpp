@@ -2,6 +2,7 @@
 
 #include "editor/about_window.h"
 #include "editor/common_window.h"
+#include "editor/dialogs/tag_insert.h"
 #include "editor/find_window.h"
 #include "editor/main_window.h"
 #include "editor/title_window.h"
@@ -9,12 +10,14 @@
 namespace quillet {
 
 Quillet::Quillet(forms::Application& app)
-    : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this) {
+    : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this),
+      TagInsert(app, *this) {
     registerWindow("QL_Title", QL_Title);
     registerWindow("main", main);
     registerWindow("Common", Common);
     registerWindow("About", About);
     registerWindow("frmFind", frmFind);
+    registerWindow("TagInsert", TagInsert);
 }
 
 Quillet::~Quillet() = default;

@@ -25,6 +25,7 @@ class MainWindow;
 class CommonWindow;
 class AboutWindow;
 class FindWindow;
+class TagInsertDialog;
 
 // The state of a dialog that edits an existing tag instead of inserting one.
 struct TagEditState {
@@ -90,6 +91,7 @@ public:
     forms::FormSlot<CommonWindow> Common;
     forms::FormSlot<AboutWindow> About;
     forms::FormSlot<FindWindow> frmFind;
+    forms::FormSlot<TagInsertDialog> TagInsert;
     // The element dialogs, Options and Define Macros come with their own
     // issues: each adds its slot here (TagInsert, frmInput, NewHTML,
     // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,
