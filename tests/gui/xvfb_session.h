@@ -1,0 +1,234 @@
+// A real program on a display of its own: Xvfb with a window manager, the
+// program started in a scratch folder, and the user's keys sent by xdotool.
+// Tests skip when the tools are missing (scripts/install-deps installs them).
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace guitest::xvfb {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+inline std::optional<std::string> FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::string candidate = folder + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A child process with its own environment; killed when dropped while running.
+class Process {
+public:
+    Process(std::vector<std::string> argv, const std::map<std::string, std::string>& env, int outputFd = -1) {
+        std::vector<std::string> environment;
+        for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
+        std::vector<char*> args = Pointers(argv), envp = Pointers(environment);
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        const int devnull = ::open("/dev/null", O_RDWR);
+        ::dup2(devnull, 0);
+        ::dup2(outputFd >= 0 ? outputFd : devnull, 1);
+        ::dup2(devnull, 2);
+        ::execve(args[0], args.data(), envp.data());
+        ::_exit(127);
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() {
+        if (pid_ > 0 && !exitCode_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    // The exit code once it has ended within `limit`, nothing otherwise.
+    std::optional<int> Wait(std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!exitCode_) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                break;
+            }
+            if (std::chrono::steady_clock::now() > until) break;
+            std::this_thread::sleep_for(20ms);
+        }
+        return exitCode_;
+    }
+
+private:
+    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        for (std::string& text : texts) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+    pid_t pid_ = -1;
+    std::optional<int> exitCode_;
+};
+
+// The fixture: a scratch folder (with "program" and "home"), the display and
+// the window manager. The program copied into "program" keeps its profile there.
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "openbox"}) {
+            const auto found = FindProgram(tool);
+            if (!found) GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
+            tools_[tool] = *found;
+        }
+        char pattern[] = "/tmp/quillet-xvfb-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        scratch_ = pattern;
+        fs::create_directories(scratch_ / "program");
+        fs::create_directories(scratch_ / "home");
+        StartDisplay();
+    }
+
+    void TearDown() override {
+        windowManager_.reset();
+        display_.reset();
+        std::error_code ignored;
+        if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
+    }
+
+    // Copies the built program into the scratch folder; empty when it was not built.
+    fs::path InstallProgram(const fs::path& built) {
+        if (!fs::exists(built)) return {};
+        const fs::path program = scratch_ / "program" / built.filename();
+        fs::copy_file(built, program, fs::copy_options::overwrite_existing);
+        return program;
+    }
+
+    std::map<std::string, std::string> Environment() const {
+        return {{"DISPLAY", displayName_},
+                {"HOME", (scratch_ / "home").string()},
+                {"PATH", "/usr/bin:/bin"},
+                {"QT_QPA_PLATFORM", "xcb"}};
+    }
+
+    // Runs a tool to its end and gives what it printed.
+    std::string Run(std::vector<std::string> argv) {
+        int fds[2];
+        if (::pipe(fds) != 0) return {};
+        std::string output;
+        {
+            Process process(std::move(argv), Environment(), fds[1]);
+            ::close(fds[1]);
+            char buffer[4096];
+            for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+            ::close(fds[0]);
+            process.Wait(10s);
+        }
+        return output;
+    }
+
+    // The ids of the visible windows whose title matches the pattern.
+    std::vector<std::string> VisibleWindows(const std::string& namePattern) {
+        std::stringstream lines(Run({tools_["xdotool"], "search", "--onlyvisible", "--name", namePattern}));
+        std::vector<std::string> ids;
+        for (std::string id; std::getline(lines, id);) {
+            if (!id.empty()) ids.push_back(id);
+        }
+        return ids;
+    }
+
+    // Waits until at least `count` visible windows match and focuses the newest.
+    bool AwaitWindow(const std::string& how, const std::string& pattern, std::chrono::seconds limit = 20s,
+                     std::size_t count = 1) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            std::stringstream lines(Run({tools_["xdotool"], "search", "--onlyvisible", how, pattern}));
+            std::vector<std::string> ids;
+            for (std::string id; std::getline(lines, id);) {
+                if (!id.empty()) ids.push_back(id);
+            }
+            if (ids.size() >= count) {
+                Run({tools_["xdotool"], "windowactivate", "--sync", ids.back()});
+                Run({tools_["xdotool"], "windowfocus", "--sync", ids.back()});
+                std::this_thread::sleep_for(300ms);
+                return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ADD_FAILURE() << "no window " << how << " " << pattern << "; visible: "
+                      << Run({tools_["xdotool"], "search", "--onlyvisible", "--name", "", "getwindowname", "%@"});
+        return false;
+    }
+    bool AwaitWindow(const std::string& name) { return AwaitWindow("--name", name); }
+
+    // Waits until no visible window's title matches.
+    bool AwaitGone(const std::string& namePattern, std::chrono::seconds limit = 10s) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (VisibleWindows(namePattern).empty()) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    void Keys(std::vector<std::string> keys) {
+        std::vector<std::string> argv{tools_["xdotool"], "key", "--delay", "80"};
+        argv.insert(argv.end(), keys.begin(), keys.end());
+        Run(argv);
+        std::this_thread::sleep_for(300ms);
+    }
+
+    void Type(const std::string& text) {
+        Run({tools_["xdotool"], "type", "--delay", "40", text});
+        std::this_thread::sleep_for(300ms);
+    }
+
+    std::map<std::string, std::string> tools_;
+    fs::path scratch_;
+
+private:
+    void StartDisplay() {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        display_ = std::make_unique<Process>(
+            std::vector<std::string>{tools_["Xvfb"], "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     "1024x768x24", "-nolisten", "tcp"},
+            std::map<std::string, std::string>{}, fds[1]);
+        ::close(fds[1]);
+        std::string number;
+        char c;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        displayName_ = ":" + number;
+        windowManager_ = std::make_unique<Process>(std::vector<std::string>{tools_["openbox"]}, Environment());
+    }
+
+    std::string displayName_;
+    std::unique_ptr<Process> display_;
+    std::unique_ptr<Process> windowManager_;
+};
+
+}  // namespace guitest::xvfb
