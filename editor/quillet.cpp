@@ -3,6 +3,8 @@
 #include "editor/about_window.h"
 #include "editor/common_window.h"
 #include "editor/dialogs/tag_insert.h"
+#include "editor/dialogs/image_dialog.h"
+#include "editor/dialogs/link_dialog.h"
 #include "editor/find_window.h"
 #include "editor/main_window.h"
 #include "editor/title_window.h"
@@ -11,13 +13,15 @@ namespace quillet {
 
 Quillet::Quillet(forms::Application& app)
     : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this),
-      TagInsert(app, *this) {
+      TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this) {
     registerWindow("QL_Title", QL_Title);
     registerWindow("main", main);
     registerWindow("Common", Common);
     registerWindow("About", About);
     registerWindow("frmFind", frmFind);
     registerWindow("TagInsert", TagInsert);
+    registerWindow("ImageSel", ImageSel);
+    registerWindow("URLLink", URLLink);
 }
 
 Quillet::~Quillet() = default;

@@ -26,6 +26,8 @@ class CommonWindow;
 class AboutWindow;
 class FindWindow;
 class TagInsertDialog;
+class ImageDialog;
+class LinkDialog;
 
 // The state of a dialog that edits an existing tag instead of inserting one.
 struct TagEditState {
@@ -92,6 +94,8 @@ public:
     forms::FormSlot<AboutWindow> About;
     forms::FormSlot<FindWindow> frmFind;
     forms::FormSlot<TagInsertDialog> TagInsert;
+    forms::FormSlot<ImageDialog> ImageSel;
+    forms::FormSlot<LinkDialog> URLLink;
     // The element dialogs, Options and Define Macros come with their own
     // issues: each adds its slot here (TagInsert, frmInput, NewHTML,
     // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,

@@ -512,8 +512,7 @@ TEST_F(MenuCommandsTest, OtherDialogOpenersDisableMainAndShowTheirWindow) {
 
 TEST_F(MenuCommandsTest, OpenersOfDialogsNotYetBuiltLeaveMainAsItIs) {
     const std::string_view items[] = {
-        "mnuInsRule", "mnuInsFormTextS", "mnuInsLink", "mnuInsAnchor", "mnuInsImage", "mnuInsTblNew",
-        "mnuFileOptions", "mnuEnhFont", "mnuMacroDefine",
+        "mnuInsFormTextS", "mnuInsTblNew", "mnuFileOptions", "mnuEnhFont", "mnuMacroDefine",
     };
     for (std::string_view item : items) {
         SCOPED_TRACE(item);
