@@ -12,7 +12,7 @@ TInstallForm::TInstallForm(SetupProgram& program)
     : forms::Form(program.app, "InstallForm",
                   {.caption = "Getting started", .clientWidth = 373, .clientHeight = 230, .left = 262, .top = 122,
                    .borderStyle = forms::BorderStyle::FixedDialog, .minButton = false, .maxButton = false,
-                   .icon = "setup:new_road_sun",
+                   .icon = "setup_icon",
                    .font = forms::Font{.name = "MS Sans Serif", .size = 8.25, .bold = true},
                    .foreColor = forms::vbBlack}),
       program(program) {

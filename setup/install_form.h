@@ -27,7 +27,7 @@ public:
     forms::CommandButton NextButton{ButtonPanel, "NextButton",
                                     {.caption = "Next >>", .left = 6, .top = 72, .width = 77, .height = 27}};
     forms::CommandButton FinishButton{ButtonPanel, "FinishButton",
-                                      {.caption = "Finish", .isDefault = true, .picture = "setup:bulb", .left = 6,
+                                      {.caption = "Finish", .isDefault = true, .picture = "setup_bulb", .left = 6,
                                        .top = 140, .width = 77, .height = 27, .enabled = false}};
     forms::CommandButton CancelBtn{ButtonPanel, "CancelBtn",
                                    {.buttonKind = forms::ButtonKind::Cancel, .left = 6, .top = 182, .width = 77,
