@@ -42,14 +42,14 @@ public:
                             .font = forms::Font{.name = "Arial", .size = 9, .bold = true}}};
     forms::Label S1Label1{GroupBox1, "S1Label1",
                           {.caption = "Oriwen is glad to see you!", .autoSize = true, .left = 8, .top = 24,
-                           .font = forms::Font{.name = "Arial", .size = 9}}};
+                           .width = 233, .height = 15, .font = forms::Font{.name = "Arial", .size = 9}}};
     forms::Label S1Label2{GroupBox1, "S1Label2",
                           {.caption = "If you like Oriwen to live in another directory, then press the Change "
                                       "Directory button.",
                            .wordWrap = true, .left = 8, .top = 56, .width = 225, .height = 49,
                            .font = forms::Font{.name = "Arial", .size = 9}}};
     forms::Label OriwenDirLabel{GroupBox1, "OriwenDirLabel",
-                                {.autoSize = true, .left = 8, .top = 112,
+                                {.autoSize = true, .left = 8, .top = 112, .width = 233, .height = 15,
                                  .font = forms::Font{.name = "Arial", .size = 9, .bold = true}}};
     forms::CommandButton OriwenDirBtn{GroupBox1, "OriwenDirBtn",
                                       {.caption = "Change Directory", .left = 24, .top = 152, .width = 129,
