@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +20,34 @@
 
 namespace quillet::testing {
 
+// The headless program folder cannot be written, so the profile lives in
+// $XDG_CONFIG_HOME/Quillet: each test gets a fresh, empty one, so that no test
+// reads or overwrites the profile of the account that runs it.
+class ScratchConfigHome {
+public:
+    ScratchConfigHome() {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) saved_ = old;
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillet-config-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder_ = pattern;
+        ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    }
+    ScratchConfigHome(const ScratchConfigHome&) = delete;
+    ScratchConfigHome& operator=(const ScratchConfigHome&) = delete;
+    ~ScratchConfigHome() {
+        if (saved_) ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
+        else ::unsetenv("XDG_CONFIG_HOME");
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::optional<std::string> saved_;
+    std::string folder_;
+};
+
 class QuilletTest : public ::testing::Test {
 protected:
+    ScratchConfigHome configHome;
     platform::headless::HeadlessServices fake;
     platform::Services services = fake.Get();
     forms::Application app{services};
