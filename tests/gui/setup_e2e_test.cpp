@@ -61,11 +61,13 @@ public:
     }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
+    // Asked to end first, so that the X server removes its socket and lock file.
     ~Process() {
-        if (pid_ > 0 && !exitCode_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
+        if (pid_ <= 0 || exitCode_) return;
+        ::kill(pid_, SIGTERM);
+        if (Wait(3s)) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
     }
     // The exit code once it has ended within `limit`, nothing otherwise.
     std::optional<int> Wait(std::chrono::milliseconds limit) {
