@@ -175,6 +175,27 @@ TEST_F(FilesTest, TheLoopingQuestionsAskAgainAfterACancelledSaveAs) {
     }
 }
 
+// Cancel at any save question ends the command: no dialog, no browser, no exit.
+TEST_F(FilesTest, CancelAtEachSaveQuestionEndsTheCommand) {
+    const char* menus[] = {"mnuFileNew", "mnuFileOpen", "mnuFileView", "mnuFileExit"};
+    StartEditing();
+    ql.Settings.BrowserPath = "/usr/bin/browser";
+    Edit("unsaved");
+    const std::size_t dialogs = fake.commonDialog.FileRequests().size();
+    for (const char* menu : menus) {
+        SCOPED_TRACE(menu);
+        fake.messageBox.Answer(vbCancel);
+        ASSERT_TRUE(driver.pickMenu(main(), menu));
+        EXPECT_EQ(fake.commonDialog.FileRequests().size(), dialogs);
+        EXPECT_TRUE(fake.programStart.Calls().empty());
+        EXPECT_FALSE(app.ended());
+        EXPECT_TRUE(main().Enabled());
+        EXPECT_TRUE(document().hasFocus());
+        EXPECT_EQ(ql.FileSaved, 0);
+    }
+    EXPECT_EQ(fake.messageBox.Calls().size(), 4u);
+}
+
 TEST_F(FilesTest, YesAtTheQuestionSavesANamedDocumentAndGoesOn) {
     StartEditing();
     const std::string path = folder / "named.html";

@@ -193,6 +193,20 @@ TEST_F(ProfileTest, WriteSettingsWritesTheMainSectionInItsOrder) {
     EXPECT_NE(ReadFile(profile()).find("\r\nFontSize=9.75\r\n"), std::string::npos);
 }
 
+// The default folder written is the one the Options dialog shows.
+TEST_F(ProfileTest, WriteSettingsTakesTheDefaultFolderFromTheOptionsDialog) {
+    auto run = Start();
+    run->fake.screen.SetFonts({"DejaVu Sans", "MS Sans Serif"});
+    forms::Form* options = run->ql.window("frmOptions");
+    ASSERT_NE(options, nullptr);
+    auto* field = dynamic_cast<forms::EditControl*>(options->control("txtDefaultPath"));
+    ASSERT_NE(field, nullptr);
+    field->Text("/from/the dialog");
+    run->ql.Settings.SaveDir = "/in/memory";
+    WriteSettings(run->ql);
+    EXPECT_EQ(ReadFile(profile()).rfind("[Quillet]\r\nDefaultDir=/from/the dialog\r\n", 0), 0u);
+}
+
 TEST_F(ProfileTest, WriteMacrosWritesThreePassesAndUndefinedAsEmpty) {
     auto run = Start();
     Quillet& ql = run->ql;
