@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -127,6 +128,14 @@ void Backend::programEnded() {
     QCoreApplication::exit(0);
 }
 
+// The window manager activates windows on its own, and the model activates
+// forms and asks for their windows: echoing every activation back would make
+// two windows take turns for ever. The model hears of a window only when the
+// user acts in it.
+void Backend::FollowUser(FormWindow& window) {
+    if (app_.activeForm() != &window.form()) input().userActivate(window.form());
+}
+
 void Backend::AfterInput() {
     ShowOpenMenu();
     app_.collectGarbage();
@@ -153,8 +162,14 @@ bool Backend::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
         if (FormWindowOf(watched) != nullptr) return RouteKey(static_cast<QWidget*>(watched), event);
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (FormWindow* window = FormWindowOf(watched)) FollowUser(*window);
+        break;
     case QEvent::FocusIn:
-        if (FormWindowOf(watched) != nullptr) {
+        // Only a click is the user's choice of control; focus that follows
+        // window activation or the model's own SetFocus is not news to it.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && FormWindowOf(watched) != nullptr) {
             forms::Control* control = ControlAt(static_cast<QWidget*>(watched));
             if (control != nullptr && app_.focusedControl() != control && !input().userFocus(*control)) {
                 forms::Control* focused = app_.focusedControl();
@@ -173,11 +188,11 @@ bool Backend::eventFilter(QObject* watched, QEvent* event) {
 // model, which edits, moves the caret, presses buttons and runs menu
 // shortcuts by its own rules and tells the peers what changed.
 bool Backend::RouteKey(QWidget* receiver, QEvent* event) {
-    (void)receiver;
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;
     }
+    if (FormWindow* window = FormWindowOf(receiver)) FollowUser(*window);
     if (event->type() == QEvent::InputMethod) {
         const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
         if (!commit.isEmpty()) input().userTypeText(commit.toStdString());

@@ -70,6 +70,7 @@ protected:
 
 private:
     bool RouteKey(QWidget* receiver, QEvent* event);
+    void FollowUser(FormWindow& window);
     void ShowOpenMenu();
 
     forms::Application& app_;

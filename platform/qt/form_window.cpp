@@ -195,8 +195,6 @@ void FormWindow::changeEvent(QEvent* event) {
             backend_.input().userWindowState(form_, state);
             backend_.AfterInput();
         }
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        if (backend_.app().activeForm() != &form_) backend_.input().userActivate(form_);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,6 +184,21 @@ TEST_F(PeersTest, RealKeysOnTheDocumentGoThroughKeyDownKeyPressAndEditing) {
     EXPECT_EQ(Box()->Caret(), 2u);
 }
 
+TEST_F(PeersTest, ComposedTextReachesTheModelAsTypedText) {
+    main.Document.Text("<P></P>");
+    main.Document.SelStart(3);
+    main.calls.log.clear();
+    QInputMethodEvent preedit(QStringLiteral("e"), {});
+    QApplication::sendEvent(Box(), &preedit);
+    EXPECT_EQ(main.Document.Text(), "<P></P>") << "the preedit stays out of the document";
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("\xC3\xAA\xE2\x82\xAC"));
+    QApplication::sendEvent(Box(), &commit);
+    EXPECT_EQ(main.Document.Text(), "<P>\xC3\xAA\xE2\x82\xAC</P>");
+    EXPECT_EQ(Box()->Bytes(), main.Document.Text());
+    EXPECT_EQ(main.calls.log, (Strings{"Document_KeyPress 234", "Document_KeyPress 8364"}));
+}
+
 TEST_F(PeersTest, SwallowedKeyDownAndNativeEditingKeysChangeNothing) {
     main.Document.Text("one two");
     main.Document.SelStart(3);
@@ -274,6 +291,29 @@ TEST_F(PeersTest, ModelessDialogTakesInputWhileItsOwnerIsDisabled) {
     // The disabled owner takes nothing.
     Press(WidgetOf(main.btnBold), Qt::LeftButton);
     EXPECT_TRUE(main.calls.log.empty());
+}
+
+class OkDialog final : public forms::Form {
+public:
+    explicit OkDialog(forms::Application& app)
+        : forms::Form(app, "frmOk", {.caption = "Modal", .clientWidth = 3000, .clientHeight = 1500,
+                                     .borderStyle = forms::BorderStyle::FixedDialog, .controlBox = false}) {}
+    forms::CommandButton btnOK{*this, "btnOK", {.caption = "OK", .isDefault = true, .modalResult = forms::mrOK,
+                                                .left = 120, .top = 120, .width = 1215, .height = 375}};
+};
+
+TEST_F(PeersTest, ModalFormRunsANestedLoopUntilItsResultIsSet) {
+    OkDialog dialog(app);
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        qtbackend::FormWindow* window = backend.WindowOf(dialog);
+        ASSERT_NE(window, nullptr);
+        wasModal = window->isVisible() && window->windowModality() == Qt::ApplicationModal;
+        Press(WidgetOf(dialog.btnOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.ShowModal(), forms::mrOK);
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(backend.WindowOf(dialog)->isVisible());
 }
 
 TEST_F(PeersTest, CloseRequestOnAWindowWithoutControlBoxRunsItsCancel) {
