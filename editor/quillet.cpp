@@ -5,6 +5,8 @@
 #include "editor/dialogs/tag_insert.h"
 #include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/link_dialog.h"
+#include "editor/dialogs/form_dialog.h"
+#include "editor/dialogs/form_input.h"
 #include "editor/find_window.h"
 #include "editor/main_window.h"
 #include "editor/title_window.h"
@@ -13,7 +15,8 @@ namespace quillet {
 
 Quillet::Quillet(forms::Application& app)
     : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this),
-      TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this) {
+      TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this),
+      frmInput(app, *this), frmForm(app, *this) {
     registerWindow("QL_Title", QL_Title);
     registerWindow("main", main);
     registerWindow("Common", Common);
@@ -22,6 +25,8 @@ Quillet::Quillet(forms::Application& app)
     registerWindow("TagInsert", TagInsert);
     registerWindow("ImageSel", ImageSel);
     registerWindow("URLLink", URLLink);
+    registerWindow("frmInput", frmInput);
+    registerWindow("frmForm", frmForm);
 }
 
 Quillet::~Quillet() = default;

@@ -512,7 +512,7 @@ TEST_F(MenuCommandsTest, OtherDialogOpenersDisableMainAndShowTheirWindow) {
 
 TEST_F(MenuCommandsTest, OpenersOfDialogsNotYetBuiltLeaveMainAsItIs) {
     const std::string_view items[] = {
-        "mnuInsFormTextS", "mnuInsTblNew", "mnuFileOptions", "mnuEnhFont", "mnuMacroDefine",
+        "mnuInsTblNew", "mnuFileOptions", "mnuEnhFont", "mnuMacroDefine",
     };
     for (std::string_view item : items) {
         SCOPED_TRACE(item);
