@@ -34,8 +34,11 @@ class FormDialog;
 // The state of a dialog that edits an existing tag instead of inserting one.
 struct TagEditState {
     std::int16_t EditMode = 0;  // 1 while a dialog edits the tag selected by Edit Current Tag
-    std::int16_t EditSelStart = 0;   // the selection before Edit Current Tag, put back by Cancel
-    std::int16_t EditSelLength = 0;
+    // The selection before Edit Current Tag, put back by Cancel. Held in 32
+    // bits: a 16-bit copy would send Cancel to the wrong place in a document
+    // over 32 KB.
+    std::int32_t EditSelStart = 0;
+    std::int32_t EditSelLength = 0;
     std::string ExtraAttributes;  // attribute text of the edited tag its dialog has no field for
 };
 
