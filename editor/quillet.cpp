@@ -9,6 +9,8 @@
 #include "editor/dialogs/form_input.h"
 #include "editor/find_window.h"
 #include "editor/main_window.h"
+#include "editor/preferences/macro_dialog.h"
+#include "editor/preferences/options_dialog.h"
 #include "editor/title_window.h"
 
 namespace quillet {
@@ -16,7 +18,7 @@ namespace quillet {
 Quillet::Quillet(forms::Application& app)
     : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this),
       TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this),
-      frmInput(app, *this), frmForm(app, *this) {
+      frmOptions(app, *this), frmMacro(app, *this), frmInput(app, *this), frmForm(app, *this) {
     registerWindow("QL_Title", QL_Title);
     registerWindow("main", main);
     registerWindow("Common", Common);
@@ -25,6 +27,8 @@ Quillet::Quillet(forms::Application& app)
     registerWindow("TagInsert", TagInsert);
     registerWindow("ImageSel", ImageSel);
     registerWindow("URLLink", URLLink);
+    registerWindow("frmOptions", frmOptions);
+    registerWindow("frmMacro", frmMacro);
     registerWindow("frmInput", frmInput);
     registerWindow("frmForm", frmForm);
 }

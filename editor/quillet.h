@@ -28,6 +28,8 @@ class FindWindow;
 class TagInsertDialog;
 class ImageDialog;
 class LinkDialog;
+class OptionsDialog;
+class MacroDialog;
 class FormInputDialog;
 class FormDialog;
 
@@ -101,6 +103,8 @@ public:
     forms::FormSlot<TagInsertDialog> TagInsert;
     forms::FormSlot<ImageDialog> ImageSel;
     forms::FormSlot<LinkDialog> URLLink;
+    forms::FormSlot<OptionsDialog> frmOptions;
+    forms::FormSlot<MacroDialog> frmMacro;
     forms::FormSlot<FormInputDialog> frmInput;
     forms::FormSlot<FormDialog> frmForm;
     // The element dialogs, Options and Define Macros come with their own
