@@ -26,10 +26,14 @@ public:
         if (widget_) Box()->Replace(start, removedLength, inserted);
     }
 
+    // The model takes a start and a length; the direction of a selection
+    // made by mouse stays the view's, so a drag may go on backwards.
     void UserSelected(std::size_t anchor, std::size_t caret) override {
         const std::size_t start = std::min(anchor, caret), end = std::max(anchor, caret);
         forms::TextBox& box = box_;
-        Input([&](forms::Input& in) { in.userSelect(box, static_cast<long>(start), static_cast<long>(end - start)); });
+        ++reporting_;
+        if (Input([&](forms::Input& in) { in.userSelect(box, static_cast<long>(start), static_cast<long>(end - start)); }))
+            --reporting_;
     }
 
     void UserTyped(std::size_t position, std::string_view utf8) override {
@@ -58,7 +62,13 @@ private:
     void Apply(forms::Property property) override {
         using P = forms::Property;
         switch (property) {
-        case P::Selection: Box()->Select(box_.anchor(), box_.caret()); break;
+        case P::Selection: {
+            const std::size_t start = std::min(Box()->Anchor(), Box()->Caret());
+            const std::size_t length = std::max(Box()->Anchor(), Box()->Caret()) - start;
+            if (reporting_ == 0 || static_cast<long>(start) != box_.SelStart() || static_cast<long>(length) != box_.SelLength())
+                Box()->Select(box_.anchor(), box_.caret());
+            break;
+        }
         case P::Locked: Box()->SetLocked(box_.Locked()); break;
         case P::ScrollBars:
             Box()->SendScintilla(QsciScintillaBase::SCI_SETVSCROLLBAR, (box_.ScrollBars() & 2) != 0 ? 1UL : 0UL);
@@ -69,6 +79,7 @@ private:
     }
 
     forms::TextBox& box_;
+    int reporting_ = 0;
 };
 
 // Byte offsets of the model and character offsets of QString, for the short
@@ -109,6 +120,7 @@ private:
         ++applying_;
         switch (property) {
         case P::Selection: {
+            if (reporting_ != 0) break;  // the user's own selection, direction kept
             const int anchor = CharactersIn(box_.Text(), box_.anchor());
             const int caret = CharactersIn(box_.Text(), box_.caret());
             if (anchor == caret)
@@ -140,11 +152,13 @@ private:
         }
         if (start == box_.SelStart() && length == box_.SelLength()) return;
         forms::TextBox& box = box_;
-        Input([&](forms::Input& in) { in.userSelect(box, start, length); });
+        ++reporting_;
+        if (Input([&](forms::Input& in) { in.userSelect(box, start, length); })) --reporting_;
     }
 
     forms::TextBox& box_;
     int applying_ = 0;
+    int reporting_ = 0;
 };
 
 }  // namespace

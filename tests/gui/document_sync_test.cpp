@@ -140,6 +140,27 @@ TEST_F(DocumentSyncTest, NativeInsertAndDeleteAreTakenBackAndTheInsertIsTyped) {
     EXPECT_TRUE(InSync());
 }
 
+TEST_F(DocumentSyncTest, ABackwardMouseSelectionKeepsItsDirectionWhileTheModelFollows) {
+    main.Document.Text("one two three four five six");
+    QWidget* viewport = Box()->viewport();
+    const int y = 8;
+    auto at = [&](long position) {
+        return QPointF(Box()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position), y);
+    };
+    auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButtons held) {
+        QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, at(18), Qt::LeftButton);
+    send(QEvent::MouseMove, at(12), Qt::LeftButton);
+    send(QEvent::MouseMove, at(8), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(8), Qt::NoButton);
+    EXPECT_EQ(Box()->Anchor(), 18u);
+    EXPECT_EQ(Box()->Caret(), 8u);
+    EXPECT_EQ(main.Document.SelStart(), 8);
+    EXPECT_EQ(main.Document.SelLength(), 10);
+}
+
 // With QScintilla's default notification mask every insertion is counted in
 // characters from the start of the text (78 ms a keystroke at 10 MB); with
 // the BEFORE bits alone 200 keystrokes take a few milliseconds.
