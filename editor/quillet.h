@@ -28,6 +28,7 @@ class FindWindow;
 class TagInsertDialog;
 class ImageDialog;
 class LinkDialog;
+class SpacerDialog;
 class OptionsDialog;
 class MacroDialog;
 class FormInputDialog;
@@ -103,6 +104,7 @@ public:
     forms::FormSlot<TagInsertDialog> TagInsert;
     forms::FormSlot<ImageDialog> ImageSel;
     forms::FormSlot<LinkDialog> URLLink;
+    forms::FormSlot<SpacerDialog> frmSpace;
     forms::FormSlot<OptionsDialog> frmOptions;
     forms::FormSlot<MacroDialog> frmMacro;
     forms::FormSlot<FormInputDialog> frmInput;
