@@ -28,6 +28,7 @@ class FindWindow;
 class TagInsertDialog;
 class ImageDialog;
 class LinkDialog;
+class MulticolDialog;
 class SpacerDialog;
 class OptionsDialog;
 class MacroDialog;
@@ -104,6 +105,7 @@ public:
     forms::FormSlot<TagInsertDialog> TagInsert;
     forms::FormSlot<ImageDialog> ImageSel;
     forms::FormSlot<LinkDialog> URLLink;
+    forms::FormSlot<MulticolDialog> frmMulticol;
     forms::FormSlot<SpacerDialog> frmSpace;
     forms::FormSlot<OptionsDialog> frmOptions;
     forms::FormSlot<MacroDialog> frmMacro;
