@@ -28,6 +28,7 @@ class FindWindow;
 class TagInsertDialog;
 class ImageDialog;
 class LinkDialog;
+class FramesetDialog;
 class MulticolDialog;
 class SpacerDialog;
 class OptionsDialog;
@@ -105,6 +106,7 @@ public:
     forms::FormSlot<TagInsertDialog> TagInsert;
     forms::FormSlot<ImageDialog> ImageSel;
     forms::FormSlot<LinkDialog> URLLink;
+    forms::FormSlot<FramesetDialog> frmFrame;
     forms::FormSlot<MulticolDialog> frmMulticol;
     forms::FormSlot<SpacerDialog> frmSpace;
     forms::FormSlot<OptionsDialog> frmOptions;
