@@ -10,6 +10,7 @@
 #include "editor/dialogs/spacer_dialog.h"
 #include "editor/dialogs/form_dialog.h"
 #include "editor/dialogs/form_input.h"
+#include "editor/dialogs/font_dialog.h"
 #include "editor/find_window.h"
 #include "editor/main_window.h"
 #include "editor/preferences/macro_dialog.h"
@@ -21,7 +22,8 @@ namespace quillet {
 Quillet::Quillet(forms::Application& app)
     : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this),
       TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this), frmFrame(app, *this), frmMulticol(app, *this), frmSpace(app, *this),
-      frmOptions(app, *this), frmMacro(app, *this), frmInput(app, *this), frmForm(app, *this) {
+      frmOptions(app, *this), frmMacro(app, *this), frmInput(app, *this), frmForm(app, *this),
+      frmFont(app, *this) {
     registerWindow("QL_Title", QL_Title);
     registerWindow("main", main);
     registerWindow("Common", Common);
@@ -37,6 +39,7 @@ Quillet::Quillet(forms::Application& app)
     registerWindow("frmMacro", frmMacro);
     registerWindow("frmInput", frmInput);
     registerWindow("frmForm", frmForm);
+    registerWindow("frmFont", frmFont);
 }
 
 Quillet::~Quillet() = default;

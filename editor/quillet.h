@@ -35,6 +35,7 @@ class OptionsDialog;
 class MacroDialog;
 class FormInputDialog;
 class FormDialog;
+class FontDialog;
 
 // The state of a dialog that edits an existing tag instead of inserting one.
 struct TagEditState {
@@ -113,6 +114,7 @@ public:
     forms::FormSlot<MacroDialog> frmMacro;
     forms::FormSlot<FormInputDialog> frmInput;
     forms::FormSlot<FormDialog> frmForm;
+    forms::FormSlot<FontDialog> frmFont;
     // The element dialogs, Options and Define Macros come with their own
     // issues: each adds its slot here (TagInsert, frmInput, NewHTML,
     // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,
