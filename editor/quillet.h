@@ -28,6 +28,7 @@ class FindWindow;
 class TagInsertDialog;
 class ImageDialog;
 class LinkDialog;
+class AppletDialog;
 class FramesetDialog;
 class MulticolDialog;
 class SpacerDialog;
@@ -107,6 +108,7 @@ public:
     forms::FormSlot<TagInsertDialog> TagInsert;
     forms::FormSlot<ImageDialog> ImageSel;
     forms::FormSlot<LinkDialog> URLLink;
+    forms::FormSlot<AppletDialog> frmApplet;
     forms::FormSlot<FramesetDialog> frmFrame;
     forms::FormSlot<MulticolDialog> frmMulticol;
     forms::FormSlot<SpacerDialog> frmSpace;
