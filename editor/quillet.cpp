@@ -5,6 +5,7 @@
 #include "editor/dialogs/tag_insert.h"
 #include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/link_dialog.h"
+#include "editor/dialogs/object_dialog.h"
 #include "editor/dialogs/applet_dialog.h"
 #include "editor/dialogs/frameset_dialog.h"
 #include "editor/dialogs/multicol_dialog.h"
@@ -22,7 +23,7 @@ namespace quillet {
 
 Quillet::Quillet(forms::Application& app)
     : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this),
-      TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this), frmApplet(app, *this), frmFrame(app, *this), frmMulticol(app, *this), frmSpace(app, *this),
+      TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this), frmObject(app, *this), frmApplet(app, *this), frmFrame(app, *this), frmMulticol(app, *this), frmSpace(app, *this),
       frmOptions(app, *this), frmMacro(app, *this), frmInput(app, *this), frmForm(app, *this),
       frmFont(app, *this) {
     registerWindow("QL_Title", QL_Title);
@@ -33,6 +34,7 @@ Quillet::Quillet(forms::Application& app)
     registerWindow("TagInsert", TagInsert);
     registerWindow("ImageSel", ImageSel);
     registerWindow("URLLink", URLLink);
+    registerWindow("frmObject", frmObject);
     registerWindow("frmApplet", frmApplet);
     registerWindow("frmFrame", frmFrame);
     registerWindow("frmMulticol", frmMulticol);

@@ -28,6 +28,7 @@ class FindWindow;
 class TagInsertDialog;
 class ImageDialog;
 class LinkDialog;
+class ObjectDialog;
 class AppletDialog;
 class FramesetDialog;
 class MulticolDialog;
@@ -108,6 +109,7 @@ public:
     forms::FormSlot<TagInsertDialog> TagInsert;
     forms::FormSlot<ImageDialog> ImageSel;
     forms::FormSlot<LinkDialog> URLLink;
+    forms::FormSlot<ObjectDialog> frmObject;
     forms::FormSlot<AppletDialog> frmApplet;
     forms::FormSlot<FramesetDialog> frmFrame;
     forms::FormSlot<MulticolDialog> frmMulticol;
