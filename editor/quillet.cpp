@@ -5,6 +5,8 @@
 #include "editor/dialogs/tag_insert.h"
 #include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/link_dialog.h"
+#include "editor/dialogs/new_document.h"
+#include "editor/dialogs/table_dialog.h"
 #include "editor/dialogs/object_dialog.h"
 #include "editor/dialogs/applet_dialog.h"
 #include "editor/dialogs/frameset_dialog.h"
@@ -23,7 +25,8 @@ namespace quillet {
 
 Quillet::Quillet(forms::Application& app)
     : app(app), QL_Title(app, *this), main(app, *this), Common(app, *this), About(app, *this), frmFind(app, *this),
-      TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this), frmObject(app, *this), frmApplet(app, *this), frmFrame(app, *this), frmMulticol(app, *this), frmSpace(app, *this),
+      TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this), frmTable(app, *this), NewHTML(app, *this),
+      frmObject(app, *this), frmApplet(app, *this), frmFrame(app, *this), frmMulticol(app, *this), frmSpace(app, *this),
       frmOptions(app, *this), frmMacro(app, *this), frmInput(app, *this), frmForm(app, *this),
       frmFont(app, *this) {
     registerWindow("QL_Title", QL_Title);
@@ -34,6 +37,8 @@ Quillet::Quillet(forms::Application& app)
     registerWindow("TagInsert", TagInsert);
     registerWindow("ImageSel", ImageSel);
     registerWindow("URLLink", URLLink);
+    registerWindow("frmTable", frmTable);
+    registerWindow("NewHTML", NewHTML);
     registerWindow("frmObject", frmObject);
     registerWindow("frmApplet", frmApplet);
     registerWindow("frmFrame", frmFrame);

@@ -28,6 +28,8 @@ class FindWindow;
 class TagInsertDialog;
 class ImageDialog;
 class LinkDialog;
+class TableDialog;
+class NewDocumentDialog;
 class ObjectDialog;
 class AppletDialog;
 class FramesetDialog;
@@ -109,6 +111,8 @@ public:
     forms::FormSlot<TagInsertDialog> TagInsert;
     forms::FormSlot<ImageDialog> ImageSel;
     forms::FormSlot<LinkDialog> URLLink;
+    forms::FormSlot<TableDialog> frmTable;
+    forms::FormSlot<NewDocumentDialog> NewHTML;
     forms::FormSlot<ObjectDialog> frmObject;
     forms::FormSlot<AppletDialog> frmApplet;
     forms::FormSlot<FramesetDialog> frmFrame;

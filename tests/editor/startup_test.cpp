@@ -79,12 +79,15 @@ TEST_F(StartupTest, NewHtmlLeavesMainDisabledUnderTheNewDocumentDialog) {
     EXPECT_TRUE(newHtml->Visible());
 }
 
-TEST_F(StartupTest, NewHtmlWithoutItsDialogLeavesMainUsable) {
+TEST_F(StartupTest, NewHtmlShowsMainDisabledUnderTheNewDocumentDialog) {
     ql.Start();
     ASSERT_TRUE(driver.click(ql.QL_Title->btnTitleNew));
+    EXPECT_FALSE(ql.QL_Title.isLoaded());
     EXPECT_TRUE(main().Visible());
-    EXPECT_TRUE(main().Enabled());
-    EXPECT_EQ(app.activeForm(), &main());
+    EXPECT_FALSE(main().Enabled());
+    forms::Form* dialog = ql.loadedWindow("NewHTML");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Visible());
 }
 
 TEST_F(StartupTest, OpenFileClosesTheTitleAndLeavesMainEnabled) {
