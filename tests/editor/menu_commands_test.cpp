@@ -147,7 +147,7 @@ const MenuRow kMenuBar[] = {
     {"mnuInsFormImage", -1, "mnuInsForm", "I&mage Button", "", true},
     {"mnuInsFormReset", -1, "mnuInsForm", "&Reset Button", "", true},
     {"mnuInsTable", -1, "mnuInsert", "&Table", "", true},
-    {-1, "mnuInsTable", "New &Table", "", true},
+    {"mnuInsTblNew", -1, "mnuInsTable", "New &Table", "", true},
     {"mnuInsTblRow", -1, "mnuInsTable", "New &Row", "", true},
     {"mnuInsTblHC", -1, "mnuInsTable", "New &Header Cell", "", true},
     {"mnuInsTblDC", -1, "mnuInsTable", "New &Data Cell", "", true},
@@ -482,7 +482,7 @@ TEST_F(MenuCommandsTest, OtherDialogOpenersDisableMainAndShowTheirWindow) {
     WithFakeDialogs();
     const DialogRow rows[] = {
         {"mnuInsImage", "ImageSel", "main.Document"},
-        {"frmTable", ""},
+        {"mnuInsTblNew", "frmTable", ""},
         {"mnuFileOptions", "frmOptions", "main"},
         {"mnuInsMapArea", "frmArea", ""},
         {"mnuInsFormNew", "frmForm", ""},
@@ -633,7 +633,7 @@ const ToolRow kTools[] = {
     {"btnSuper", "mnuTextSuper", 865, "Makes the surrounding text Superscript"},
     {"btnTableDC", "mnuInsTblDC", 831, "Inserts a Data Cell in a Table"},
     {"btnTableHC", "mnuInsTblHC", 831, "Inserts a Header Cell in a Table"},
-    {"btnTableNew", 828, "Inserts a new Table"},
+    {"btnTableNew", "mnuInsTblNew", 828, "Inserts a new Table"},
     {"btnTableRow", "mnuInsTblRow", 830, "Inserts a New Line in a table"},
     {"btnUList", "mnuInsULNew", 832, "Inserts a new Unordered List"},
     {"btnUnderline", "mnuTextUnderline", 812, "Makes the surrounded text Underlined"},
