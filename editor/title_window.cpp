@@ -38,8 +38,8 @@ void TitleWindow::Form_Load() {
 void TitleWindow::btnTitleNew_Click() {
     MainWindow& main = *ql.main;
     main.Show();
-    // Until the new-document dialog exists, `main` stays usable instead of
-    // waiting disabled for a dialog that never comes.
+    // `main` waits disabled under the new-document dialog; a program built
+    // without that window leaves it usable rather than waiting for nothing.
     if (ql.hasWindow("NewHTML")) {
         main.Enabled(false);
         ql.window("NewHTML")->Show();
