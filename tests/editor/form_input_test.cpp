@@ -36,8 +36,8 @@ protected:
     FormInputDialog& OpenForEdit(const std::string& kind, long tagStart, long tagLength, long oldStart,
                                  long oldLength, const std::string& extra) {
         ql.TagEdit.EditMode = 1;
-        ql.TagEdit.EditSelStart = static_cast<std::int16_t>(oldStart);
-        ql.TagEdit.EditSelLength = static_cast<std::int16_t>(oldLength);
+        ql.TagEdit.EditSelStart = static_cast<std::int32_t>(oldStart);
+        ql.TagEdit.EditSelLength = static_cast<std::int32_t>(oldLength);
         ql.TagEdit.ExtraAttributes = extra;
         document().select(tagStart, tagLength);
         FormInputDialog& dialog = *ql.frmInput;
