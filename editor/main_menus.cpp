@@ -20,7 +20,7 @@ forms::Shortcut ShortcutOf(std::string_view text) {
 }
 
 // The family-M items and the handler each one runs. An item missing here
-// (Edit Current Tag, until its issue lands) does nothing.
+// does nothing.
 using Handler = void (MainWindow::*)();
 struct RoutineRow {
     std::string_view item;
@@ -37,6 +37,7 @@ constexpr RoutineRow kRoutines[] = {
     {"mnuEditUndo", &MainWindow::mnuEditUndo_Click},
     {"mnuEditRedo", &MainWindow::mnuEditRedo_Click},
     {"mnuEditDelete", &MainWindow::mnuEditDelete_Click},
+    {"mnuEditTag", &MainWindow::mnuEditTag_Click},
     {"mnuEditCut", &MainWindow::mnuEditCut_Click},
     {"mnuEditCopy", &MainWindow::mnuEditCopy_Click},
     {"mnuEditPaste", &MainWindow::mnuEditPaste_Click},

@@ -118,6 +118,8 @@ public:
     void mnuEditFindNext_Click();
     // Delete Current Tag's (editor/delete_tag.cpp).
     void mnuEditDelete_Click();
+    // Edit Current Tag's (editor/edit_current_tag.cpp).
+    void mnuEditTag_Click();
 
     // This window's own (editor/main_menus.cpp).
     void mnuFileNew_Click();
