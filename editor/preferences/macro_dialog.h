@@ -17,8 +17,8 @@ public:
     Quillet& ql;
 
     forms::Label lblMacroCaption{*this, "lblMacroCaption",
-                                 {.caption = "Menu Caption", .alignment = forms::Alignment::Center, .left = 900,
-                                  .top = 180, .width = 1275, .height = 195, .tabIndex = 23}};
+                                 {.caption = "Menu Caption", .alignment = forms::Alignment::Center, .left = 840,
+                                  .top = 180, .width = 1395, .height = 195, .tabIndex = 23}};
     forms::Label lblMacroStart{*this, "lblMacroStart",
                                {.caption = "Start Text", .alignment = forms::Alignment::Center, .left = 2400,
                                 .top = 180, .width = 1935, .height = 195, .tabIndex = 24}};
