@@ -512,7 +512,7 @@ TEST_F(MenuCommandsTest, OtherDialogOpenersDisableMainAndShowTheirWindow) {
 
 TEST_F(MenuCommandsTest, OpenersOfDialogsNotYetBuiltLeaveMainAsItIs) {
     const std::string_view items[] = {
-        "mnuEnhEmbed",
+        "mnuInsMapArea",
     };
     for (std::string_view item : items) {
         SCOPED_TRACE(item);
