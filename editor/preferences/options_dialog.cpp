@@ -193,7 +193,9 @@ void OptionsDialog::UpdateNewDocumentFields(forms::Form& newDocument) {
     if (path != nullptr && !path->Text().empty()) EnableControl(newDocument, "btnNewBGImage", true);
     const bool enhanced = EnhancedEnabled(ql);
     SetSwitchBox(newDocument, "chkFrameset", enhanced);
-    if (auto* note = ControlOf<forms::Label>(newDocument, "lblNewNote")) note->Caption(enhanced ? kEnhancedNote : kPlainNote);
+    if (auto* note = ControlOf<forms::Label>(newDocument, "lblNewNote")) {
+        note->Caption(enhanced ? kEnhancedNote : kPlainNote);
+    }
     for (const char* name : kNewDocumentColourRows) EnableControl(newDocument, name, enhanced);
     const bool ie = IEEnabled(ql);
     SetSwitchBox(newDocument, "chkWaterMark", ie);

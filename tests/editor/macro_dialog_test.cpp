@@ -72,7 +72,11 @@ TEST_F(MacroDialogTest, DefineOpensItOverADisabledMainWithEmptyRows) {
 }
 
 TEST_F(MacroDialogTest, OKSetsTheMenuAndTheTextsAndWritesTheProfile) {
-    Define({{"&Bold", "<B>", "</B>"}, {"", "", ""}, {"Note", "<!-- ", " -->"}, {"Rule only", "<HR>", ""}, {"", "", ""}});
+    Define({{"&Bold", "<B>", "</B>"},
+            {"", "", ""},
+            {"Note", "<!-- ", " -->"},
+            {"Rule only", "<HR>", ""},
+            {"", "", ""}});
     const struct {
         const char* caption;
         bool enabled;
