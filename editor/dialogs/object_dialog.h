@@ -25,7 +25,7 @@ public:
     forms::TextBox txtObjSrc{Frame1, "txtObjSrc",
                              {.left = 1320, .top = 240, .width = 2955, .height = 285, .tabIndex = 2}};
     forms::Button3D btnObjSrc{Frame1, "btnObjSrc",
-                              {.picture = "dialog_browse", .left = 4320, .top = 225, .width = 375, .height = 315,
+                              {.picture = "dialog_object_browse", .left = 4320, .top = 225, .width = 375, .height = 315,
                                .tabIndex = 3}};
     forms::Label lblObjHeight{Frame1, "lblObjHeight",
                               {.caption = "Height", .alignment = forms::Alignment::Right, .left = 60, .top = 705,
