@@ -40,6 +40,7 @@ class MacroDialog;
 class FormInputDialog;
 class FormDialog;
 class FontDialog;
+class MarqueeDialog;
 
 // The state of a dialog that edits an existing tag instead of inserting one.
 struct TagEditState {
@@ -123,6 +124,7 @@ public:
     forms::FormSlot<FormInputDialog> frmInput;
     forms::FormSlot<FormDialog> frmForm;
     forms::FormSlot<FontDialog> frmFont;
+    forms::FormSlot<MarqueeDialog> frmMarquee;
     // The element dialogs, Options and Define Macros come with their own
     // issues: each adds its slot here (TagInsert, frmInput, NewHTML,
     // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,
