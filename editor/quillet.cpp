@@ -16,6 +16,7 @@
 #include "editor/dialogs/form_input.h"
 #include "editor/dialogs/font_dialog.h"
 #include "editor/dialogs/marquee_dialog.h"
+#include "editor/dialogs/area_dialog.h"
 #include "editor/find_window.h"
 #include "editor/main_window.h"
 #include "editor/preferences/macro_dialog.h"
@@ -29,7 +30,7 @@ Quillet::Quillet(forms::Application& app)
       TagInsert(app, *this), ImageSel(app, *this), URLLink(app, *this), frmTable(app, *this), NewHTML(app, *this),
       frmObject(app, *this), frmApplet(app, *this), frmFrame(app, *this), frmMulticol(app, *this), frmSpace(app, *this),
       frmOptions(app, *this), frmMacro(app, *this), frmInput(app, *this), frmForm(app, *this),
-      frmFont(app, *this), frmMarquee(app, *this) {
+      frmFont(app, *this), frmMarquee(app, *this), frmArea(app, *this) {
     registerWindow("QL_Title", QL_Title);
     registerWindow("main", main);
     registerWindow("Common", Common);
@@ -51,6 +52,7 @@ Quillet::Quillet(forms::Application& app)
     registerWindow("frmForm", frmForm);
     registerWindow("frmFont", frmFont);
     registerWindow("frmMarquee", frmMarquee);
+    registerWindow("frmArea", frmArea);
 }
 
 Quillet::~Quillet() = default;

@@ -41,6 +41,7 @@ class FormInputDialog;
 class FormDialog;
 class FontDialog;
 class MarqueeDialog;
+class AreaDialog;
 
 // The state of a dialog that edits an existing tag instead of inserting one.
 struct TagEditState {
@@ -125,6 +126,7 @@ public:
     forms::FormSlot<FormDialog> frmForm;
     forms::FormSlot<FontDialog> frmFont;
     forms::FormSlot<MarqueeDialog> frmMarquee;
+    forms::FormSlot<AreaDialog> frmArea;
     // The element dialogs, Options and Define Macros come with their own
     // issues: each adds its slot here (TagInsert, frmInput, NewHTML,
     // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,
