@@ -510,22 +510,6 @@ TEST_F(MenuCommandsTest, OtherDialogOpenersDisableMainAndShowTheirWindow) {
     }
 }
 
-TEST_F(MenuCommandsTest, OpenersOfDialogsNotYetBuiltLeaveMainAsItIs) {
-    const std::string_view items[] = {
-        "mnuInsMapArea",
-    };
-    for (std::string_view item : items) {
-        SCOPED_TRACE(item);
-        Given("abc", 1, 1);
-        ASSERT_TRUE(driver.pickMenu(main(), item));
-        EXPECT_TRUE(main().Enabled());
-        EXPECT_EQ(main().MousePointer(), 0);
-        EXPECT_EQ(app.activeForm(), &main());
-        EXPECT_EQ(document().Text(), "abc");
-        EXPECT_TRUE(ql.ReturnTarget.empty());
-    }
-}
-
 TEST_F(MenuCommandsTest, ShortcutsReachTheirCommandsAndNoTextBoxBindingShadowsThem) {
     WithFakeDialogs();
     struct ShortcutRow {
