@@ -121,6 +121,10 @@ public:
     // Width of a text in this program's units, used to shorten folder labels.
     // Headless: a nominal average character width; the backend installs real metrics.
     std::function<int(std::string_view text, const Font& font)> textWidth;
+    // Set with real metrics: auto-sized labels then fit their captions. The
+    // nominal metrics measure no real font, so headless labels keep their
+    // design size.
+    bool realTextMetrics = false;
 
     // ---- events -----------------------------------------------------------------
     // Raises an event: nothing once the program has ended; forms unloaded

@@ -150,6 +150,7 @@ void Control::Font(const forms::Font& v) {
     if (v == font_) return;
     font_ = v;
     notify(Property::Font);
+    fontChanged();
 }
 void Control::FontName(std::string v) { auto f = font_; f.name = std::move(v); Font(f); }
 void Control::FontSize(double v) { auto f = font_; f.size = v; Font(f); }

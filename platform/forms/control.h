@@ -155,6 +155,8 @@ protected:
 
     // After the width or height changed (containers lay out their docked children).
     virtual void sizeChanged() {}
+    // After the font changed (kinds that fit themselves to their text).
+    virtual void fontChanged() {}
 
 private:
     friend class Form;

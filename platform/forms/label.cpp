@@ -36,12 +36,25 @@ Label::Label(Container& parent, std::string name, Design d, int index)
       autoSize_(d.autoSize),
       backStyle_(d.backStyle),
       wordWrap_(d.wordWrap),
-      borderStyle_(d.borderStyle) {}
+      borderStyle_(d.borderStyle) {
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    if (!autoSize_ || wordWrap_ || !app().realTextMetrics || !app().textWidth) return;
+    const int width = app().textWidth(displayCaption(caption_), Font());
+    if (width == Width()) return;
+    const int left = alignment_ == Alignment::Right    ? Left() + Width() - width
+                     : alignment_ == Alignment::Center ? Left() + (Width() - width) / 2
+                                                       : Left();
+    setGeometry(left, Top(), width, Height());
+}
 
 void Label::Caption(std::string v) {
     if (v == caption_) return;
     caption_ = std::move(v);
     notify(Property::Caption);
+    fitCaption();
     app().raise(Change);
 }
 
@@ -55,6 +68,7 @@ void Label::AutoSize(bool v) {
     if (v == autoSize_) return;
     autoSize_ = v;
     notify(Property::AutoSize);
+    fitCaption();
 }
 
 void Label::BackStyle(int v) {
@@ -67,6 +81,7 @@ void Label::WordWrap(bool v) {
     if (v == wordWrap_) return;
     wordWrap_ = v;
     notify(Property::WordWrap);
+    fitCaption();
 }
 
 char Label::accessKey() const { return accessKeyOf(caption_); }

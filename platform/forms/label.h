@@ -35,6 +35,11 @@ public:
     Event<> Change;
 
 private:
+    void fontChanged() override { fitCaption(); }
+    // An auto-sized one-line label is as wide as its caption, measured with the
+    // application's text metrics; it grows away from the side it is aligned to.
+    void fitCaption();
+
     std::string caption_;
     Alignment alignment_;
     bool autoSize_;

@@ -41,8 +41,11 @@ Backend::Backend(forms::Application& app) : app_(app) {
     app_.setPeerFactory(this);
     app_.textWidth = [this](std::string_view text, const forms::Font& font) {
         const QFontMetrics metrics(DesktopFont({font.name, font.size, font.bold, font.italic}));
-        return FromPixels(metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+        const QString shown = IsSymbolFont(font.name) ? SymbolCaption(text)
+                                                      : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return FromPixels(metrics.horizontalAdvance(shown));
     };
+    app_.realTextMetrics = true;
     qApp->installEventFilter(this);
 }
 

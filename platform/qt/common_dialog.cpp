@@ -50,7 +50,12 @@ QStringList NameFilters(std::string_view filter) {
     QStringList entries;
     const QStringList parts = FromUtf8(filter).split(QLatin1Char('|'));
     for (qsizetype i = 0; i < parts.size(); i += 2) {
-        const QString& description = parts[i];
+        QString description = parts[i].trimmed();
+        // A description that lists its patterns itself gets them once, in
+        // the form Qt reads.
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (description.endsWith(QLatin1Char(')')) && open >= 0 && description.indexOf(QLatin1Char('*'), open) > open)
+            description = description.left(open).trimmed();
         QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
         if (description.isEmpty() && patterns.isEmpty()) continue;
         QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);

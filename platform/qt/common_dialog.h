@@ -12,7 +12,8 @@ class QWidget;
 namespace qtbackend {
 
 // "HTML Files|*.htm;*.html|All|*.*" -> {"HTML Files (*.htm *.html)", "All (*.*)"}.
-// A description without a pattern part keeps "*" as its pattern.
+// A description without a pattern part keeps "*" as its pattern; one that
+// already ends in its pattern list, "HTML (*.htm;*.html)", shows it only once.
 QStringList NameFilters(std::string_view filter);
 
 class DesktopCommonDialog final : public platform::CommonDialogService {

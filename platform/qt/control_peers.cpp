@@ -223,9 +223,22 @@ void ControlPeer::ApplyStacking() {
 
 namespace {
 
+// Every caption is shown through these two, so that a caption in the Symbol
+// font shows its characters on any kind of control. Drawn captions lose their
+// "&" markers; widgets that underline an access key keep them (Qt reads "&"
+// as the model does).
 QString CaptionShown(const std::string& caption, const forms::Font& font) {
     if (IsSymbolFont(font.name)) return SymbolCaption(forms::displayCaption(caption));
     return QString::fromStdString(forms::displayCaption(caption));
+}
+
+QString CaptionWithAccessKey(const std::string& caption, const forms::Font& font) {
+    if (IsSymbolFont(font.name)) return SymbolCaption(forms::displayCaption(caption)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QString::fromStdString(caption);
+}
+
+bool ShowsCaption(forms::Property property) {
+    return property == forms::Property::Caption || property == forms::Property::Font;
 }
 
 Qt::Alignment AlignmentOf(forms::Alignment alignment) {
@@ -295,7 +308,8 @@ private:
         auto* shown = static_cast<QPushButton*>(widget_.data());
         using P = forms::Property;
         switch (property) {
-        case P::Caption: shown->setText(QString::fromStdString(button_.Caption())); break;
+        case P::Caption:
+        case P::Font: shown->setText(CaptionWithAccessKey(button_.Caption(), button_.Font())); break;
         case P::Default: shown->setDefault(button_.Default()); break;
         case P::Picture:
             if (!button_.Picture().empty() && backend_.pictures) shown->setIcon(QIcon(backend_.pictures(button_.Picture())));
@@ -317,7 +331,7 @@ private:
     void Apply(forms::Property property) override {
         auto* shown = static_cast<QCheckBox*>(widget_.data());
         using P = forms::Property;
-        if (property == P::Caption) shown->setText(QString::fromStdString(box_.Caption()));
+        if (ShowsCaption(property)) shown->setText(CaptionWithAccessKey(box_.Caption(), box_.Font()));
         if (property == P::Value)
             shown->setCheckState(box_.Value() == 1   ? Qt::Checked
                                  : box_.Value() == 2 ? Qt::PartiallyChecked
@@ -336,7 +350,7 @@ public:
 private:
     void Apply(forms::Property property) override {
         auto* shown = static_cast<QRadioButton*>(widget_.data());
-        if (property == forms::Property::Caption) shown->setText(QString::fromStdString(option_.Caption()));
+        if (ShowsCaption(property)) shown->setText(CaptionWithAccessKey(option_.Caption(), option_.Font()));
         if (property == forms::Property::Value) shown->setChecked(option_.Value());
     }
     forms::OptionButton& option_;
@@ -351,8 +365,8 @@ public:
 
 private:
     void Apply(forms::Property property) override {
-        if (property == forms::Property::Caption)
-            static_cast<QGroupBox*>(widget_.data())->setTitle(QString::fromStdString(frame_.Caption()));
+        if (ShowsCaption(property))
+            static_cast<QGroupBox*>(widget_.data())->setTitle(CaptionWithAccessKey(frame_.Caption(), frame_.Font()));
     }
     forms::Frame& frame_;
 };
@@ -607,6 +621,36 @@ public:
     void changed(forms::Property) override {}
 };
 
+// Hidden list boxes are mostly the programs' stores (the undo stacks hold
+// thousands of entries): no widget mirrors one until it is made visible.
+class HiddenListPeer final : public forms::Peer {
+public:
+    HiddenListPeer(Backend& backend, forms::Control& control) : backend_(backend), control_(control) {}
+
+    void changed(forms::Property property) override {
+        if (shown_ == nullptr && property == forms::Property::Visible && control_.Visible()) {
+            shown_ = MakeListPeer(backend_, control_);
+            static_cast<ControlPeer*>(shown_.get())->ApplyAll();
+            return;
+        }
+        if (shown_ != nullptr) shown_->changed(property);
+    }
+    void listInserted(int index) override {
+        if (shown_ != nullptr) shown_->listInserted(index);
+    }
+    void listRemoved(int index) override {
+        if (shown_ != nullptr) shown_->listRemoved(index);
+    }
+    void listCleared() override {
+        if (shown_ != nullptr) shown_->listCleared();
+    }
+
+private:
+    Backend& backend_;
+    forms::Control& control_;
+    std::unique_ptr<forms::Peer> shown_;
+};
+
 }  // namespace
 
 std::unique_ptr<forms::Peer> MakeControlPeer(Backend& backend, forms::Control& control) {
@@ -616,9 +660,7 @@ std::unique_ptr<forms::Peer> MakeControlPeer(Backend& backend, forms::Control& c
     switch (control.kind()) {
     case K::Label: peer = std::make_unique<LabelPeer>(backend, static_cast<forms::Label&>(control), parent); break;
     case K::ListBox:
-        // Hidden list boxes are the programs' stores (the undo stacks hold
-        // thousands of entries): no widget mirrors them.
-        if (!control.Visible()) return std::make_unique<WindowlessPeer>();
+        if (!control.Visible()) return std::make_unique<HiddenListPeer>(backend, control);
         [[fallthrough]];
     case K::TextBox:
     case K::ComboBox:

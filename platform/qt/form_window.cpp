@@ -106,7 +106,7 @@ void FormWindow::ApplyGeometry() {
     Applying applying(applying_);
     const int clientWidth = backend_.ToPixels(form_.ScaleWidth());
     const int clientHeight = backend_.ToPixels(form_.ScaleHeight());
-    const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+    const int menuHeight = MenuBarHeight(std::max(clientWidth, 1));
     const QSize size(std::max(clientWidth, 1), std::max(clientHeight, 1) + menuHeight);
     if (Sizable(form_.BorderStyle())) {
         setMinimumSize(0, 0);
@@ -118,9 +118,20 @@ void FormWindow::ApplyGeometry() {
     if (form_.WindowState() == forms::vbNormal) move(backend_.ToPixels(form_.Left()), backend_.ToPixels(form_.Top()));
 }
 
+// The menu bar's height depends on its titles and style, which are complete
+// only once the window is polished: measured then, as the layout will.
+int FormWindow::MenuBarHeight(int width) const {
+    if (menuBar_ == nullptr) return 0;
+    menuBar_->ensurePolished();
+    const int height = menuBar_->heightForWidth(width);
+    return std::max(height, menuBar_->sizeHint().height());
+}
+
 void FormWindow::ApplyVisible() {
     Applying applying(applying_);
     if (form_.Visible()) {
+        // The menus were made after the window took its size.
+        if (!isVisible()) ApplyGeometry();
         if (form_.isModal() && windowModality() != Qt::ApplicationModal) {
             hide();
             setWindowModality(Qt::ApplicationModal);

@@ -42,6 +42,7 @@ protected:
 
 private:
     void SetTransientOwner();
+    int MenuBarHeight(int width) const;
 
     Backend& backend_;
     forms::Form& form_;

@@ -29,15 +29,15 @@ public:
             backend_.Register(&menu_, action_);
             QObject::connect(action_, &QAction::triggered, action_, [this] { Picked(); });
         }
+        ApplyText();
+        action_->setSeparator(menu_.isSeparator());
+        ApplyEnabled();
+        action_->setVisible(menu_.Visible());
+        ApplyChecked();
         if (parent != nullptr) parent->addAction(action_);
         // The menu bar's height is part of the window's size.
         if (menu_.isTitle())
             if (FormWindow* window = backend_.WindowOf(menu_.form())) window->ApplyGeometry();
-        ApplyText();
-        action_->setSeparator(menu_.isSeparator());
-        action_->setEnabled(menu_.Enabled());
-        action_->setVisible(menu_.Visible());
-        ApplyChecked();
     }
 
     ~MenuPeer() override {
@@ -60,7 +60,7 @@ public:
             ApplyText();
             break;
         case P::Shortcut: ApplyText(); break;
-        case P::Enabled: action_->setEnabled(menu_.Enabled()); break;
+        case P::Enabled: ApplyEnabled(); break;
         case P::Visible: action_->setVisible(menu_.Visible()); break;
         case P::Checked: ApplyChecked(); break;
         default: break;
@@ -74,7 +74,20 @@ private:
         return window != nullptr ? window->EnsureMenuBar() : nullptr;
     }
 
+    // A menu's widget passes its enabled state to its title, and Qt enables a
+    // window's child widgets with the window: the widget is disabled in its
+    // own right, so that re-enabling the window leaves a disabled title grey.
+    void ApplyEnabled() {
+        if (submenu_ != nullptr) submenu_->setEnabled(menu_.Enabled());
+        action_->setEnabled(menu_.Enabled());
+    }
+
     void ApplyText() {
+        // A separator is a line only; a text would be drawn as its heading.
+        if (menu_.isSeparator()) {
+            action_->setText(QString());
+            return;
+        }
         QString text = QString::fromStdString(menu_.Caption());
         if (menu_.shortcut()) text += QLatin1Char('\t') + QString::fromStdString(menu_.shortcut().text());
         action_->setText(text);

@@ -47,6 +47,7 @@ public:
     forms::ListBox lstUndoStart{*this, "lstUndoStart", {.visible = false}};
     forms::Menu mnuFile{*this, "mnuFile", {.caption = "&File"}};
     forms::Menu mnuFileSave{mnuFile, "mnuFileSave", {.caption = "&Save", .shortcut = forms::ctrl('S')}};
+    forms::Menu mnuFileSep{mnuFile, "mnuFileSep", {.caption = "-"}};
     forms::Menu mnuEdit{*this, "mnuEdit", {.caption = "&Edit"}};
     forms::Menu mnuEditUndo{mnuEdit, "mnuEditUndo", {.caption = "&Undo", .shortcut = forms::ctrl('Z'), .enabled = false}};
     forms::Menu mnuEditFind{mnuEdit, "mnuEditFind", {.caption = "&Find", .shortcut = forms::ctrl('F')}};

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "xvfb_session.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,7 +97,7 @@ std::string ReadFile(const fs::path& path) {
 class QuilletOnXvfb : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "openbox"}) {
+        for (const char* tool : {"Xvfb", "xdotool", "xprop", "openbox"}) {
             const auto found = FindProgram(tool);
             if (!found) GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
             tools_[tool] = *found;
@@ -134,14 +136,7 @@ protected:
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         displayName_ = ":" + number;
         windowManager_ = std::make_unique<Process>(std::vector<std::string>{tools_["openbox"]}, Environment());
-        // A window mapped while the window manager is still starting may stay
-        // unmanaged and unseen: the program starts once the manager is up.
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (Run({tools_["xdotool"], "search", "--onlyvisible", "--name", "", "getwindowname", "%@"})
-                   .find("Openbox") == std::string::npos) {
-            ASSERT_LT(std::chrono::steady_clock::now(), until) << "the window manager did not start";
-            std::this_thread::sleep_for(100ms);
-        }
+        ASSERT_TRUE(guitest::xvfb::AwaitWindowManager(tools_["xprop"], displayName_)) << "the window manager did not start";
     }
 
     std::map<std::string, std::string> Environment() const {

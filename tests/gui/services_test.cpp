@@ -105,8 +105,9 @@ TEST(NameFilters, DescriptionPatternPairsBecomeQtFilters) {
         const char* filter;
         QStringList expected;
     } cases[] = {
-        {"HTML Files (*.htm)|*.htm;*.html|All Files|*.*",
-         {"HTML Files (*.htm) (*.htm *.html)", "All Files (*.*)"}},
+        {"HTML Files (*.htm)|*.htm;*.html|All Files|*.*", {"HTML Files (*.htm *.html)", "All Files (*.*)"}},
+        {"HTML Files (*.html;*.htm)|*.html;*.htm", {"HTML Files (*.html *.htm)"}},
+        {"Notes (old)|*.txt", {"Notes (old) (*.txt)"}},
         {"Pictures|*.gif;*.jpg; *.png", {"Pictures (*.gif *.jpg *.png)"}},
         {"Programs|*.exe", {"Programs (*.exe)"}},
         {"Text", {"Text (*)"}},

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -93,12 +94,32 @@ private:
     std::optional<int> exitCode_;
 };
 
+// A window mapped while the window manager is still starting is never
+// managed: it stays unmapped and takes no keys. The manager is up once it has
+// named its check window on the root window.
+inline bool AwaitWindowManager(const std::string& xprop, const std::string& display,
+                               std::chrono::seconds limit = 20s) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    const std::string command = "DISPLAY=" + display + " " + xprop + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null";
+    while (std::chrono::steady_clock::now() < until) {
+        std::string output;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[256];
+            for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+            ::pclose(pipe);
+        }
+        if (output.find("window id") != std::string::npos) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
 // The fixture: a scratch folder (with "program" and "home"), the display and
 // the window manager. The program copied into "program" keeps its profile there.
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "openbox"}) {
+        for (const char* tool : {"Xvfb", "xdotool", "xprop", "openbox"}) {
             const auto found = FindProgram(tool);
             if (!found) GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
             tools_[tool] = *found;
@@ -224,6 +245,7 @@ private:
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         displayName_ = ":" + number;
         windowManager_ = std::make_unique<Process>(std::vector<std::string>{tools_["openbox"]}, Environment());
+        ASSERT_TRUE(AwaitWindowManager(tools_["xprop"], displayName_)) << "openbox did not start";
     }
 
     std::string displayName_;
