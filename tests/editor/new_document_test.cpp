@@ -91,6 +91,13 @@ TEST_F(NewDocumentTest, ANewDocumentIsTheSkeletonWithTheCaretInsideTheBody) {
     EXPECT_EQ(ql.NewHTML.loaded(), nullptr);
     EXPECT_TRUE(main().Enabled());
     EXPECT_EQ(main().MousePointer(), 0);
+
+    // The skeleton went in as an ordinary insertion, so Redo repeats it at the caret.
+    const std::size_t caret = static_cast<std::size_t>(document().SelStart());
+    const std::string endText = "\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>  ";
+    const std::string startText = before.substr(0, before.size() - endText.size());
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuEditRedo"));
+    EXPECT_EQ(document().Text(), before.substr(0, caret) + startText + endText + before.substr(caret));
 }
 
 // What the user does; empty texts are left alone.
