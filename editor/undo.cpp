@@ -183,18 +183,9 @@ void MainWindow::Document_KeyPress(int& keyAscii) {
     AddUndoRecord(ql, Document.SelStart(), Document.SelText(), typedLength);
 }
 
-void MainWindow::Document_KeyDown(int& keyCode, int shift) {
+void MainWindow::Document_KeyDown(int& keyCode, int /*shift*/) {
     const std::string& text = Document.Text();
     switch (keyCode) {
-    case forms::vbKeyInsert: {
-        // The box's own Shift+Insert would paste without a record; this pastes
-        // the same text as one operation (and nothing when the clipboard is empty).
-        if ((shift & forms::vbShiftMask) == 0 || (shift & forms::vbCtrlMask) != 0) break;
-        const std::string pasted = app().Clipboard().GetText();
-        if (!pasted.empty()) ReplaceSelectionRecorded(ql, pasted);
-        keyCode = 0;
-        break;
-    }
     case forms::vbKeyDelete: {
         if (Document.SelLength() == 0) {
             const auto caret = static_cast<std::size_t>(Document.SelStart());

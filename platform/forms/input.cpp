@@ -296,12 +296,16 @@ bool Input::userTypeText(std::string_view utf8Text) {
 bool Input::defaultKeyAction(Control& target, int key, int shift) {
     bool shifted = (shift & vbShiftMask) != 0, ctrl = (shift & vbCtrlMask) != 0;
     if (EditControl* box = editableOf(target)) {
+        // The document box reaches the clipboard only through the program's
+        // menus: its own clipboard keys do nothing. One-line fields keep them.
+        const bool clipboardKeys = !box->MultiLine();
         if (key == vbKeyDelete) {
-            if (shifted) editing::cut(*box);
-            else editing::deleteForward(*box);
+            if (!shifted) editing::deleteForward(*box);
+            else if (clipboardKeys) editing::cut(*box);
             return true;
         }
         if (key == vbKeyInsert) {
+            if (!clipboardKeys) return true;
             if (ctrl) editing::copy(*box);
             else if (shifted) editing::paste(*box);
             return true;
@@ -352,9 +356,15 @@ bool Input::typeCharacter(Control& target, int code) {
         case vbKeyTab:
             if (box->MultiLine()) editing::insert(*box, "\t");
             break;
-        case 3: editing::copy(*box); break;    // Ctrl+C
-        case 22: editing::paste(*box); break;  // Ctrl+V
-        case 24: editing::cut(*box); break;    // Ctrl+X
+        case 3:  // Ctrl+C
+            if (!box->MultiLine()) editing::copy(*box);
+            break;
+        case 22:  // Ctrl+V
+            if (!box->MultiLine()) editing::paste(*box);
+            break;
+        case 24:  // Ctrl+X
+            if (!box->MultiLine()) editing::cut(*box);
+            break;
         default:
             if (code >= 32 && code != 127) editing::insert(*box, utf8::encode(static_cast<char32_t>(code)));
             break;

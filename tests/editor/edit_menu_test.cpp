@@ -183,8 +183,13 @@ TEST_F(EditMenuTest, MixedEditsUndoneInTurnEndAtTheOriginalText) {
          [&] { driver.select(document(), 1, 0); driver.type("\xC3\xA9"); },
          "A\xC3\xA9\r\nBorld\r\nsecond lineHello "},
         {"type Tab", [&] { driver.press(vbKeyTab); }, "A\xC3\xA9\t\r\nBorld\r\nsecond lineHello "},
-        {"Shift+Insert pastes",
-         [&] { fake.clipboard.SetText("+"); driver.select(document(), 0, 0); driver.press(vbKeyInsert, vbShiftMask); },
+        {"Shift+Insert pastes nothing; a typed character",
+         [&] {
+             fake.clipboard.SetText("+");
+             driver.select(document(), 0, 0);
+             driver.press(vbKeyInsert, vbShiftMask);
+             driver.type("+");
+         },
          "+A\xC3\xA9\t\r\nBorld\r\nsecond lineHello "},
         {"Delete a line break", [&] { driver.select(document(), 5, 0); driver.press(vbKeyDelete); },
          "+A\xC3\xA9\tBorld\r\nsecond lineHello "},

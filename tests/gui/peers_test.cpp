@@ -94,6 +94,23 @@ TEST_F(PeersTest, EachKindGetsItsWidgetAtItsPixelGeometry) {
     EXPECT_EQ(backend.WindowOf(main)->windowTitle(), QStringLiteral("Quillet"));
 }
 
+TEST_F(PeersTest, AListBoxHiddenAtFirstGetsItsWidgetWhenMadeVisible) {
+    main.lstUndoStart.AddItem("12");
+    EXPECT_EQ(backend.WidgetOf(main.lstUndoStart), nullptr);
+    main.lstUndoStart.Move(0, 420, 1500, 900);
+    main.lstUndoStart.Visible(true);
+    auto* list = WidgetOf<QListWidget>(main.lstUndoStart);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), QRect(0, 28, 100, 60));
+    main.lstUndoStart.AddItem("30");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("12"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("30"));
+    main.lstUndoStart.Visible(false);
+    EXPECT_FALSE(list->isVisible());
+}
+
 TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     TestDialog dialog(app, false);
     dialog.Show();
@@ -142,6 +159,29 @@ TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     EXPECT_EQ(save->text(), QStringLiteral("&Save Now\tCtrl+S"));
     EXPECT_TRUE(save->shortcut().isEmpty()) << "shortcuts are the model's, not Qt's";
     EXPECT_FALSE(qobject_cast<QAction*>(backend.Shown(&main.mnuEditFind))->isEnabled());
+}
+
+// The Symbol font's 211 is the copyright sign, 210 the registered sign; the
+// font itself is shown as the desktop's sans-serif face on every kind.
+TEST_F(PeersTest, SymbolCaptionsShowTheirCharactersOnEveryKindWithACaption) {
+    TestDialog dialog(app, false);
+    dialog.Show();
+    const forms::Font symbol{.name = "Symbol", .size = 12};
+    dialog.btnOK.Caption("\xD3");
+    dialog.chkWrap.Caption("&\xD2");
+    dialog.optRight.Caption("\xD3");
+    dialog.Frame1.Caption("\xD2");
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&dialog.btnOK, &dialog.chkWrap, &dialog.optRight,
+                                                                          &dialog.Frame1})
+        control->Font(symbol);
+    const QString copyright = QString::fromUtf8("\xC2\xA9"), registered = QString::fromUtf8("\xC2\xAE");
+    EXPECT_EQ(WidgetOf<QPushButton>(dialog.btnOK)->text(), copyright);
+    EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->text(), registered);
+    EXPECT_EQ(WidgetOf<QRadioButton>(dialog.optRight)->text(), copyright);
+    EXPECT_EQ(WidgetOf<QGroupBox>(dialog.Frame1)->title(), registered);
+    EXPECT_NE(WidgetOf(dialog.btnOK)->font().family(), QStringLiteral("Symbol"));
+    dialog.btnOK.FontName("MS Sans Serif");
+    EXPECT_NE(WidgetOf<QPushButton>(dialog.btnOK)->text(), copyright) << "out of the Symbol font the caption is its own text";
 }
 
 TEST_F(PeersTest, UserClicksChangeTheModelWhichChangesTheWidget) {
@@ -201,12 +241,26 @@ TEST_F(PeersTest, ComposedTextReachesTheModelAsTypedText) {
 
 TEST_F(PeersTest, SwallowedKeyDownAndNativeEditingKeysChangeNothing) {
     main.Document.Text("one two");
-    main.Document.SelStart(3);
+    main.Document.select(0, 3);
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
     main.swallowKey = 88;  // X
     Type(Qt::Key_X, Qt::NoModifier, "x");
+    main.swallowKey = -1;
     Type(Qt::Key_A, Qt::ControlModifier, "\x01");  // no select-all of Scintilla's own
     Type(Qt::Key_Z, Qt::ControlModifier, "\x1a");  // the disabled Undo item swallows it
     Type(Qt::Key_D, Qt::ControlModifier, "\x04");  // no line duplication
+    // The clipboard is reached only through the menus: the box's own keys
+    // neither paste, copy nor cut.
+    Type(Qt::Key_Insert, Qt::ShiftModifier);
+    Type(Qt::Key_Insert, Qt::ControlModifier);
+    Type(Qt::Key_Delete, Qt::ShiftModifier);
+    Type(Qt::Key_V, Qt::ControlModifier, "\x16");
+    Type(Qt::Key_C, Qt::ControlModifier, "\x03");
+    Type(Qt::Key_X, Qt::ControlModifier, "\x18");
+    EXPECT_EQ(main.Document.Text(), "one two");
+    EXPECT_EQ(main.Document.SelLength(), 3);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
+    main.Document.SelStart(3);
     Type(Qt::Key_Insert);                          // no overtype
     Type(Qt::Key_T, Qt::NoModifier, "t");
     EXPECT_EQ(main.Document.Text(), "onet two");
@@ -227,7 +281,27 @@ TEST_F(PeersTest, MenuShortcutsRunOnlyWhileEnabledAndNeverReachTheBox) {
     EXPECT_EQ(main.Document.Text(), "");
 }
 
+TEST_F(PeersTest, MenusShowSeparatorsAsLinesAndKeepDisabledTitlesGreyWhenTheWindowIsEnabled) {
+    auto* separator = qobject_cast<QAction*>(backend.Shown(&main.mnuFileSep));
+    ASSERT_NE(separator, nullptr);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_EQ(separator->text(), QString());
+    auto* file = qobject_cast<QMenu*>(backend.Shown(&main.mnuFile));
+    auto* edit = qobject_cast<QMenu*>(backend.Shown(&main.mnuEdit));
+    main.mnuEdit.Enabled(false);
+    main.Enabled(false);
+    main.Enabled(true);
+    EXPECT_TRUE(file->menuAction()->isEnabled());
+    EXPECT_FALSE(edit->menuAction()->isEnabled());
+    main.mnuEdit.Enabled(true);
+    EXPECT_TRUE(edit->menuAction()->isEnabled());
+}
+
 TEST_F(PeersTest, AltAndAnAccessKeyOpenTheTitleAndALetterPicksItsItem) {
+    // The keys come from the user in this window: it is the active one (a
+    // help window of an earlier test may still be open).
+    backend.WindowOf(main)->activateWindow();
+    QApplication::processEvents();
     Type(Qt::Key_F, Qt::AltModifier, "f");
     QApplication::processEvents();
     auto* file = qobject_cast<QMenu*>(backend.Shown(&main.mnuFile));

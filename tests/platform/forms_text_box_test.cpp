@@ -235,18 +235,55 @@ TEST_F(TextBoxTest, PasteIntoAOneLineBoxKeepsTheFirstLine) {
     editor.txtLine.SetFocus();
     driver.press('V', forms::vbCtrlMask);
     EXPECT_EQ(editor.txtLine.Text(), "first");
-    doc.SetFocus();
-    setDocument("", 0);
+    editor.txtLine.Text("");
     driver.press(forms::vbKeyInsert, forms::vbShiftMask);
-    EXPECT_EQ(doc.Text(), "first\r\nsecond") << "a bare LF coming in becomes CR LF";
+    EXPECT_EQ(editor.txtLine.Text(), "first");
 }
 
 TEST_F(TextBoxTest, CopyAndCutTurnCrLfIntoLfOnTheClipboard) {
-    setDocument("a\r\nb c", 0, 4);
+    forms::TextBox& box = editor.txtLine;
+    box.SetFocus();
+    box.Text("a\r\nb c");
+    box.select(0, 4);
     driver.press('C', forms::vbCtrlMask);
     EXPECT_EQ(fake.clipboard.GetText(), "a\nb");
+    box.select(0, 1);
+    driver.press(forms::vbKeyInsert, forms::vbCtrlMask);
+    EXPECT_EQ(fake.clipboard.GetText(), "a");
+    box.select(0, 4);
     driver.press('X', forms::vbCtrlMask);
-    EXPECT_EQ(doc.Text(), " c");
+    EXPECT_EQ(box.Text(), " c");
+    EXPECT_EQ(fake.clipboard.GetText(), "a\nb");
+    box.select(0, 1);
+    driver.press(forms::vbKeyDelete, forms::vbShiftMask);
+    EXPECT_EQ(box.Text(), "c");
+    EXPECT_EQ(fake.clipboard.GetText(), " ");
+}
+
+// The document box reaches the clipboard only through the program's menus.
+TEST_F(TextBoxTest, ClipboardKeysChangeNothingInAMultiLineBox) {
+    const struct {
+        const char* name;
+        int key;
+        int shift;
+    } cases[] = {
+        {"Shift+Insert", forms::vbKeyInsert, forms::vbShiftMask},
+        {"Ctrl+Insert", forms::vbKeyInsert, forms::vbCtrlMask},
+        {"Shift+Delete", forms::vbKeyDelete, forms::vbShiftMask},
+        {"Ctrl+V", 'V', forms::vbCtrlMask},
+        {"Ctrl+C", 'C', forms::vbCtrlMask},
+        {"Ctrl+X", 'X', forms::vbCtrlMask},
+    };
+    for (const auto& c : cases) {
+        fake.clipboard.SetText("clip");
+        setDocument("a\r\nb c", 1, 3);
+        driver.press(c.key, c.shift);
+        EXPECT_EQ(doc.Text(), "a\r\nb c") << c.name;
+        EXPECT_EQ(doc.SelStart(), 1) << c.name;
+        EXPECT_EQ(doc.SelLength(), 3) << c.name;
+        EXPECT_EQ(fake.clipboard.GetText(), "clip") << c.name;
+        for (const auto& call : calls) EXPECT_NE(call, "Change") << c.name;
+    }
 }
 
 TEST_F(TextBoxTest, TypingRespectsMaxLength) {
