@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/dialogs/link_dialog.h"
 #include "editor/dialogs/tag_insert.h"
 #include "editor/edit_current_tag.h"
 #include "editor/undo.h"
@@ -191,6 +192,22 @@ TEST_F(EditCurrentTagTest, CancelPutsBackTheSelectionAlsoBeyond32KB) {
     EXPECT_EQ(document().SelStart(), 40016);
     EXPECT_EQ(document().SelLength(), 2);
     EXPECT_EQ(document().Text(), text);
+}
+
+TEST_F(EditCurrentTagTest, OKRebuildsTheWholeLinkAndAHeadingWithItsEndTag) {
+    ql.Settings.ConfirmUnknown = 1;
+    fake.messageBox.Answer(platform::vbNo);
+    EditAt("<P><A HREF=\"a.htm\" ID=k>go</A> on", 22, 0);
+    ASSERT_NE(ql.URLLink.loaded(), nullptr);
+    ASSERT_TRUE(driver.click(ql.URLLink->btnLinkOK));
+    EXPECT_EQ(document().Text(), "<P><A HREF=\"a.htm\" ID=k>go</A> on");
+
+    EditAt("<H2 ALIGN=LEFT>T</H2>x", 16, 0);
+    TagInsertDialog* dialog = ql.TagInsert.loaded();
+    ExpectWaitingForDialog(dialog);
+    ASSERT_TRUE(dialog->cmbTag5.ListIndex(2));
+    ASSERT_TRUE(driver.click(dialog->btnTagOK));
+    EXPECT_EQ(document().Text(), "<H3 ALIGN=LEFT>T</H3>x");
 }
 
 // ---- enhanced elements -----------------------------------------------------------------
