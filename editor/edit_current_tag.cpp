@@ -1,6 +1,7 @@
 #include "editor/edit_current_tag.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -256,6 +257,9 @@ void EditCurrentTag(Quillet& ql) {
                 OpenFramesetHead(ql);
                 return;
             }
+            // The body's edit covers the head. Without a body the caret goes
+            // into the text's first tag, and the head group met again there
+            // means a frameset document.
             {
                 const std::size_t body = runtime::FindNoCase(Document.Text(), "<BODY",
                                                              static_cast<std::size_t>(Document.SelStart()));

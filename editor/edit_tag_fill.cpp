@@ -1,9 +1,8 @@
 #include "editor/edit_tag_fill.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "editor/dialogs/dialog_protocol.h"
 #include "editor/main_window.h"
