@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/common_window.h"
+#include "editor/dialogs/new_document.h"
 #include "editor/toolbar_layout.h"
 #include "options_fixture.h"
 
@@ -524,6 +525,30 @@ TEST_F(OptionsDialogTest, CancelLeavesTheFocusAloneWhenTheNewDocumentOKIsDisable
     ASSERT_TRUE(driver.click(dialog.btnOptNo));
     EXPECT_TRUE(newDocument.Enabled());
     EXPECT_FALSE(newDocument.btnNewOK.hasFocus());
+}
+
+// The same return, into the real new-document dialog opened by File > New.
+TEST_F(OptionsDialogTest, TheRealNewDocumentDialogTakesThePathAndTheSwitches) {
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileNew"));
+    NewDocumentDialog* newDocument = ql.NewHTML.loaded();
+    ASSERT_NE(newDocument, nullptr);
+    ASSERT_FALSE(newDocument->chkFrameset.Enabled());
+    ASSERT_TRUE(driver.click(newDocument->btnOptions));
+    OptionsDialog& dialog = options();
+    ASSERT_TRUE(driver.click(dialog.chkIEexp));
+    ASSERT_TRUE(driver.type(dialog.txtDefaultPath, folder.path()));
+    ASSERT_TRUE(driver.click(dialog.btnOptOK));
+
+    EXPECT_FALSE(ql.frmOptions.isLoaded());
+    EXPECT_TRUE(newDocument->Enabled());
+    EXPECT_EQ(newDocument->txtNewPath.Text(), folder.path());
+    EXPECT_TRUE(newDocument->chkFrameset.Enabled());
+    EXPECT_EQ(newDocument->chkFrameset.Value(), 0);
+    EXPECT_EQ(newDocument->lblNewNote.Caption(), "Note: Leaving a field blank will give the default for that field.");
+    EXPECT_TRUE(newDocument->txtNewBG.Enabled());
+    EXPECT_TRUE(newDocument->chkWaterMark.Enabled());
+    EXPECT_TRUE(newDocument->txtTopMargin.Enabled());
+    EXPECT_TRUE(newDocument->btnNewBGImage.Enabled());
 }
 
 }  // namespace
