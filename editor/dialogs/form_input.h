@@ -27,43 +27,41 @@ public:
 
     // The frame comes first because it holds every field; its focus place is
     // the design's 16. All fields are placed relative to it.
-    forms::Frame Frame1{*this, "Frame1",
-                        {.left = 60, .top = -60, .width = 5715, .height = 1455, .tabIndex = 16,
-                         .backColor = forms::rgb(192, 192, 192)}};
+    forms::Frame Frame1{*this, "Frame1", {.left = 60, .top = -60, .width = 5715, .height = 1455, .tabIndex = 16}};
     forms::Label lblInput1{Frame1, "lblInput1",
-                           {.caption = "&Name of Field", .alignment = forms::Alignment::Right, .left = 120,
-                            .top = 300, .width = 1215, .height = 195, .visible = false, .tabIndex = 0}};
+                           {.caption = "&Name of Field", .alignment = forms::Alignment::Right, .autoSize = true,
+                            .left = 120, .top = 300, .width = 1215, .height = 195, .visible = false, .tabIndex = 0}};
     forms::TextBox txtInput1{Frame1, "txtInput1",
                              {.left = 1440, .top = 240, .width = 1515, .height = 315, .visible = false,
                               .tabIndex = 1}};
     forms::Label lblInput2{Frame1, "lblInput2",
-                           {.caption = "&Initial Value", .alignment = forms::Alignment::Right, .left = 120,
-                            .top = 720, .width = 1215, .height = 195, .visible = false, .tabIndex = 2}};
+                           {.caption = "&Initial Value", .alignment = forms::Alignment::Right, .autoSize = true,
+                            .left = 120, .top = 720, .width = 1215, .height = 195, .visible = false, .tabIndex = 2}};
     forms::TextBox txtInput2{Frame1, "txtInput2",
                              {.left = 1440, .top = 660, .width = 1515, .height = 315, .visible = false,
                               .tabIndex = 3}};
     forms::Label lblInput3{Frame1, "lblInput3",
-                           {.caption = "&Length of Field", .alignment = forms::Alignment::Right, .left = 3660,
-                            .top = 300, .width = 1395, .height = 195, .visible = false, .tabIndex = 4}};
+                           {.caption = "&Length of Field", .alignment = forms::Alignment::Right, .autoSize = true,
+                            .left = 3660, .top = 300, .width = 1395, .height = 195, .visible = false, .tabIndex = 4}};
     forms::TextBox txtInput3{Frame1, "txtInput3",
                              {.left = 5100, .top = 240, .width = 435, .height = 315, .visible = false,
                               .tabIndex = 5}};
     forms::Label lblInput4{Frame1, "lblInput4",
-                           {.caption = "&Maximum Length", .alignment = forms::Alignment::Right, .left = 3600,
-                            .top = 720, .width = 1455, .height = 195, .visible = false, .tabIndex = 6}};
+                           {.caption = "&Maximum Length", .alignment = forms::Alignment::Right, .autoSize = true,
+                            .left = 3600, .top = 720, .width = 1455, .height = 195, .visible = false, .tabIndex = 6}};
     forms::TextBox txtInput4{Frame1, "txtInput4",
                              {.left = 5100, .top = 660, .width = 435, .height = 315, .visible = false,
                               .tabIndex = 7}};
     forms::Label lblInput5{Frame1, "lblInput5",
-                           {.caption = "Initial State", .alignment = forms::Alignment::Right, .left = 120,
-                            .top = 1140, .width = 1155, .height = 195, .visible = false, .tabIndex = 15}};
+                           {.caption = "Initial State", .alignment = forms::Alignment::Right, .autoSize = true,
+                            .left = 120, .top = 1140, .width = 1155, .height = 195, .visible = false, .tabIndex = 15}};
     // Checked, selected, multiple choice or accept all files, by kind.
     forms::CheckBox chkInput1{Frame1, "chkInput1",
                               {.caption = "&Selected", .value = 0, .left = 1380, .top = 1020, .width = 1515,
                                .height = 315, .visible = false, .tabIndex = 10}};
     forms::Label lblInput6{Frame1, "lblInput6",
-                           {.caption = "Image &Alignment", .alignment = forms::Alignment::Right, .left = 3000,
-                            .top = 1140, .width = 1515, .height = 195, .visible = false, .tabIndex = 8}};
+                           {.caption = "Image &Alignment", .alignment = forms::Alignment::Right, .autoSize = true,
+                            .left = 3000, .top = 1140, .width = 1515, .height = 195, .visible = false, .tabIndex = 8}};
     forms::ComboBox cmbInput1{Frame1, "cmbInput1",
                               {.style = forms::ComboStyle::DropDownList, .left = 4620, .top = 1020, .width = 1035,
                                .height = 300, .visible = false, .tabIndex = 11}};

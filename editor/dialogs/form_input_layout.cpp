@@ -196,11 +196,12 @@ void SetCaption(forms::Control& control, std::string_view caption) {
 void FormInputDialog::txtInputType_Change() {
     const std::string kind = txtInputType.Text();
     if (const KindLayout* layout = LayoutOf(kind)) {
+        // The file attachment's two-line caption wraps within the box it is given.
+        if (kind == "FILE") lblInput3.WordWrap(true);
         for (const LayoutStep& step : layout->steps) {
             if (!step.onlyFor.empty() && step.onlyFor != kind) continue;
             forms::Control* control = this->control(step.control);
             if (control == nullptr) continue;
-            if (!step.caption.empty()) SetCaption(*control, step.caption);
             if (step.left) control->Left(*step.left);
             if (!step.leftOf.empty()) {
                 if (const forms::Control* other = this->control(step.leftOf)) control->Left(other->Left());
@@ -208,6 +209,9 @@ void FormInputDialog::txtInputType_Change() {
             if (step.top) control->Top(*step.top);
             if (step.width) control->Width(*step.width);
             if (step.height) control->Height(*step.height);
+            // After the place: a label sized to its caption keeps its right
+            // edge beside its field.
+            if (!step.caption.empty()) SetCaption(*control, step.caption);
             if (step.show) control->Visible(true);
             if (step.place) control->TabIndex(*step.place);
         }
@@ -218,8 +222,6 @@ void FormInputDialog::txtInputType_Change() {
             for (std::string_view alignment : kAlignments) cmbInput1.AddItem(std::string(alignment));
         }
         if (kind == "FILE") {
-            // The two-line caption wraps within its box.
-            lblInput3.WordWrap(true);
             chkInput1.Value(1);
             lstInput1.Enabled(false);
             for (std::string_view type : kMimeTypes) lstInput1.AddItem(std::string(type));
