@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include "platform/qt/control_peers.h"
 
@@ -189,6 +190,94 @@ private:
     forms::ComboBox& combo_;
 };
 
+// A simple combo box: its text field above its list, the list always shown.
+class SimpleComboWidget final : public QFrame {
+public:
+    explicit SimpleComboWidget(QWidget* parent) : QFrame(parent), edit(new QLineEdit(this)), list(new QListWidget(this)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(edit);
+        layout->addWidget(list, 1);
+        setFocusProxy(edit);
+    }
+    QLineEdit* edit;
+    QListWidget* list;
+};
+
+class SimpleComboPeer final : public ControlPeer {
+public:
+    SimpleComboPeer(Backend& backend, forms::ComboBox& combo, QWidget* parent)
+        : ControlPeer(backend, combo, new SimpleComboWidget(parent), MouseRoute::None), combo_(combo) {
+        QLineEdit* edit = Shown()->edit;
+        edit->setDragEnabled(false);
+        edit->setAcceptDrops(false);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        Shown()->list->setFocusPolicy(Qt::NoFocus);
+        for (const std::string& item : combo_.items()) Shown()->list->addItem(QString::fromStdString(item));
+        new ItemMouse(
+            Shown()->list, Liveness(),
+            [this](int row, bool doubleClick) {
+                forms::ComboBox& combo = combo_;
+                if (!Input([&](forms::Input& in) { in.userSelectItem(combo, row); })) return;
+                if (doubleClick) Input([&](forms::Input& in) { in.userDoubleClick(combo); });
+                else ShowState();
+            },
+            [](QEvent::Type, int, const QPoint&) {});
+        ShowState();
+    }
+
+    void textReplaced(std::size_t, std::size_t, std::string_view) override { ShowState(); }
+    void listInserted(int index) override {
+        if (!widget_) return;
+        Shown()->list->insertItem(index, QString::fromStdString(combo_.items().at(static_cast<std::size_t>(index))));
+        ShowState();
+    }
+    void listRemoved(int index) override {
+        if (!widget_) return;
+        delete Shown()->list->takeItem(index);
+        ShowState();
+    }
+    void listCleared() override {
+        if (!widget_) return;
+        Shown()->list->clear();
+        ShowState();
+    }
+
+private:
+    SimpleComboWidget* Shown() const { return static_cast<SimpleComboWidget*>(widget_.data()); }
+
+    void ShowState() {
+        if (!widget_) return;
+        QListWidget* list = Shown()->list;
+        {
+            const QSignalBlocker blocker(list);
+            list->clearSelection();
+            if (QListWidgetItem* item = list->item(combo_.ListIndex())) {
+                item->setSelected(true);
+                list->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+                list->scrollToItem(item);
+            }
+        }
+        QLineEdit* edit = Shown()->edit;
+        const QString text = QString::fromStdString(combo_.Text());
+        if (edit->text() != text) edit->setText(text);
+        const int start = static_cast<int>(QString::fromUtf8(combo_.Text().data(), combo_.SelStart()).size());
+        const int length = static_cast<int>(QString::fromStdString(combo_.SelText()).size());
+        if (length > 0)
+            edit->setSelection(start, length);
+        else
+            edit->setCursorPosition(start);
+    }
+
+    void Apply(forms::Property property) override {
+        if (property == forms::Property::ListIndex || property == forms::Property::Selection) ShowState();
+    }
+
+    forms::ComboBox& combo_;
+};
+
 class DriveListPeer final : public ControlPeer {
 public:
     DriveListPeer(Backend& backend, forms::DriveListBox& drives, QWidget* parent)
@@ -273,8 +362,11 @@ std::unique_ptr<forms::Peer> MakeListPeer(Backend& backend, forms::Control& cont
     switch (control.kind()) {
     case forms::ControlKind::ListBox:
         return std::make_unique<ListBoxPeer>(backend, static_cast<forms::ListBox&>(control), parent);
-    case forms::ControlKind::ComboBox:
-        return std::make_unique<ComboBoxPeer>(backend, static_cast<forms::ComboBox&>(control), parent);
+    case forms::ControlKind::ComboBox: {
+        auto& combo = static_cast<forms::ComboBox&>(control);
+        if (combo.Style() == forms::ComboStyle::Simple) return std::make_unique<SimpleComboPeer>(backend, combo, parent);
+        return std::make_unique<ComboBoxPeer>(backend, combo, parent);
+    }
     case forms::ControlKind::DriveListBox:
         return std::make_unique<DriveListPeer>(backend, static_cast<forms::DriveListBox&>(control), parent);
     default:

@@ -111,6 +111,37 @@ TEST_F(PeersTest, AListBoxHiddenAtFirstGetsItsWidgetWhenMadeVisible) {
     EXPECT_FALSE(list->isVisible());
 }
 
+class SimpleComboForm final : public forms::Form {
+public:
+    explicit SimpleComboForm(forms::Application& app)
+        : forms::Form(app, "frmFonts", {.caption = "Fonts", .clientWidth = 3000, .clientHeight = 2400}) {}
+    forms::ComboBox cmbSize{*this, "cmbSize", {.style = forms::ComboStyle::Simple, .list = {"8", "10", "12"},
+                                               .text = "10", .left = 120, .top = 120, .width = 1500, .height = 1500}};
+};
+
+TEST_F(PeersTest, ASimpleComboShowsItsFieldAboveItsListWhichIsAlwaysOpen) {
+    SimpleComboForm form(app);
+    form.Show();
+    QWidget* shown = WidgetOf(form.cmbSize);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(qobject_cast<QComboBox*>(shown), nullptr);
+    auto* edit = shown->findChild<QLineEdit*>();
+    auto* list = shown->findChild<QListWidget*>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(shown->geometry(), QRect(8, 8, 100, 100));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(edit->text(), QStringLiteral("10"));
+    Mouse(list->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(form.cmbSize.ListIndex(), 2);
+    EXPECT_EQ(form.cmbSize.Text(), "12");
+    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+    EXPECT_TRUE(list->item(2)->isSelected());
+    form.cmbSize.AddItem("14");
+    EXPECT_EQ(list->count(), 4);
+}
+
 TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     TestDialog dialog(app, false);
     dialog.Show();
