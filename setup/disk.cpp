@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/runtime/file_io.h"
+
 namespace setup {
 
 bool IsRegularFile(const std::string& path) {
@@ -17,7 +19,7 @@ bool IsFolder(const std::string& path) {
 bool SameEntry(const std::string& a, const std::string& b) {
     struct stat first {}, second {};
     if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return runtime::SameEntry(first, second);
 }
 
 void MakeFolders(const std::string& path) {

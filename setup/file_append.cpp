@@ -7,30 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/runtime/file_io.h"
+
 namespace setup {
 namespace {
-
-// Closes a descriptor when the copy ends, however it ends.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now; false when the system reports that the data did not make it.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool ReadFully(int fd, char* into, std::size_t size) {
     while (size > 0) {
@@ -39,17 +19,6 @@ bool ReadFully(int fd, char* into, std::size_t size) {
         if (got <= 0) return false;
         into += got;
         size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool WriteFully(int fd, const char* from, std::size_t size) {
-    while (size > 0) {
-        const ssize_t put = ::write(fd, from, size);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        from += put;
-        size -= static_cast<std::size_t>(put);
     }
     return true;
 }
@@ -63,7 +32,7 @@ bool FileAppend(const std::string& source, const std::string& destination, Setup
         return true;
     }
 
-    FileHandle in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    runtime::FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in.valid() || ::fstat(in.get(), &sourceInfo) != 0) {
         messages.StreamError("Cannot open file " + source);
         return false;
@@ -72,14 +41,13 @@ bool FileAppend(const std::string& source, const std::string& destination, Setup
     // Creating the destination empties it; were it the source itself (the same
     // file under another spelling, or a hard link), its content would be lost.
     struct stat destinationInfo {};
-    if (::stat(destination.c_str(), &destinationInfo) == 0 && destinationInfo.st_dev == sourceInfo.st_dev &&
-        destinationInfo.st_ino == sourceInfo.st_ino) {
+    if (::stat(destination.c_str(), &destinationInfo) == 0 && runtime::SameEntry(destinationInfo, sourceInfo)) {
         messages.StreamError("Cannot create file " + destination);
         return false;
     }
 
     const mode_t permissions = sourceInfo.st_mode & 0777;
-    FileHandle out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions));
+    runtime::FileDescriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions));
     if (!out.valid()) {
         messages.StreamError("Cannot create file " + destination);
         return false;
@@ -97,7 +65,7 @@ bool FileAppend(const std::string& source, const std::string& destination, Setup
             messages.StreamError("Stream read error");
             return false;
         }
-        if (!WriteFully(out.get(), block.data(), size)) {
+        if (!runtime::WriteAll(out.get(), std::string_view(block.data(), size))) {
             messages.StreamError("Stream write error");
             return false;
         }

@@ -1,9 +1,8 @@
 #include "platform/profile/ini_lines.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "platform/runtime/file_io.h"
 #include "platform/runtime/text.h"
 
 namespace profile::detail {
@@ -74,28 +73,9 @@ std::size_t FindKey(const std::vector<IniLine>& lines, std::size_t header, std::
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& file, bool& readable) {
-    readable = true;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        readable = false;
-        return std::nullopt;
-    }
-    std::string content;
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            readable = false;
-            ::close(fd);
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return content;
+    runtime::WholeFile whole = runtime::ReadWholeFile(file);
+    readable = whole.bytes.has_value() || whole.error == ENOENT || whole.error == ENOTDIR;
+    return std::move(whole.bytes);
 }
 
 }  // namespace profile::detail

@@ -1,14 +1,9 @@
 #include "platform/profile/profile.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/profile/ini_lines.h"
+#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/numbers.h"
 
 namespace profile {
@@ -19,68 +14,6 @@ using detail::LineKind;
 constexpr std::size_t npos = std::string_view::npos;
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != npos; }
-
-// The file a write really replaces: renaming over a symbolic link would put a
-// plain file in the link's place, so the link is followed to its target.
-std::string WriteTarget(const std::string& file) {
-    std::error_code error;
-    std::filesystem::path path(file);
-    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(path, error); ++depth) {
-        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
-        if (error) break;
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    return path.string();
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
-// Writes `content` to a new file beside `target` and renames it over
-// `target`: a failure at any step leaves the old file as it was.
-bool ReplaceFile(const std::string& target, std::string_view content) {
-    const std::filesystem::path path(target);
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    struct stat old {};
-    const bool hadFile = ::stat(target.c_str(), &old) == 0;
-
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = (folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                               std::to_string(attempt) + ".tmp"))
-                        .string();
-        // 0666 lets the umask decide the mode of a new file, as for any file created.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-
-    bool ok = WriteAll(fd, content);
-    if (ok && hadFile) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    return true;
-}
 
 std::string Serialise(const std::vector<std::string>& lines) {
     std::string content;
@@ -149,9 +82,8 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
     if (key && (key->front() == '[' || key->front() == ';')) return false;
     if (value && HasLineBreak(*value)) return false;
 
-    const std::string target = WriteTarget(file);
     bool readable = true;
-    const std::optional<std::string> content = detail::ReadWholeFile(target, readable);
+    const std::optional<std::string> content = detail::ReadWholeFile(file, readable);
     if (!readable) return false;
     const std::vector<IniLine> parsed = content ? detail::ParseLines(*content) : std::vector<IniLine>{};
     std::vector<std::string> lines;
@@ -185,7 +117,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
             return true;
         }
     }
-    return ReplaceFile(target, Serialise(lines));
+    return !runtime::ReplaceFile(file, Serialise(lines));
 }
 
 std::vector<std::string> SplitNameList(std::string_view list) {

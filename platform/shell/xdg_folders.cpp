@@ -1,11 +1,11 @@
 #include "platform/shell/xdg_folders.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <pwd.h>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/runtime/file_io.h"
 
 namespace platform::shell {
 namespace {
@@ -24,13 +24,6 @@ std::string BaseFolder(const Environment& env, std::string_view variable, const 
     const std::optional<std::string> value = env.variable(variable);
     if (IsAbsolute(value)) return WithoutTrailingSlashes(*value);
     return home + "/" + std::string(fallback);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void SkipBlanks(std::string_view line, std::size_t& at) {
@@ -123,8 +116,8 @@ std::optional<ShellFolders> XdgShellFolders(const Environment& env) {
     ShellFolders folders;
     folders.programs = BaseFolder(env, "XDG_DATA_HOME", base, ".local/share") + "/applications";
     const std::string config = BaseFolder(env, "XDG_CONFIG_HOME", base, ".config");
-    folders.desktop = UserDirFromText(ReadWholeFile(config + "/user-dirs.dirs"), "XDG_DESKTOP_DIR", *home)
-                          .value_or(base + "/Desktop");
+    const std::string userDirs = runtime::ReadWholeFile(config + "/user-dirs.dirs").bytes.value_or("");
+    folders.desktop = UserDirFromText(userDirs, "XDG_DESKTOP_DIR", *home).value_or(base + "/Desktop");
     return folders;
 }
 

@@ -1,0 +1,36 @@
+// Replacing a file's content so that no reader, and no failure, ever sees it
+// half written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <system_error>
+
+namespace runtime {
+
+// The file a name leads to: each symbolic link is followed to its target (a
+// relative target counts from the link's folder), up to the system's depth of
+// links. A name that is no link is its own target.
+std::string LinkTarget(const std::string& path);
+
+struct ReplaceRules {
+    // The new file's permission bits whatever the umask; without them it keeps
+    // the old file's, and a new file gets 0666 less the umask.
+    std::optional<mode_t> mode = std::nullopt;
+    // Renaming over a symbolic link would put a plain file in the link's place:
+    // with this, the file the link leads to is replaced instead.
+    bool followLinks = true;
+    // A file the user may not write stays refused, as writing it in place
+    // would be, although renaming over it would succeed.
+    bool refuseUnwritable = false;
+};
+
+// Makes the file hold exactly `bytes`: a temporary file in the target's own
+// folder, given its permission bits, flushed to disk and renamed over the
+// target. On any failure the temporary file is removed, the old file is as it
+// was, and the result is the system's reason; an empty code on success.
+std::error_code ReplaceFile(const std::string& path, std::string_view bytes, const ReplaceRules& rules = {});
+
+}  // namespace runtime
