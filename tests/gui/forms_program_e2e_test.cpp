@@ -22,6 +22,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/qt/run_program.h"
+#include "xvfb_session.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ private:
 class FormsProgramOnXvfb : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "openbox"}) {
+        for (const char* tool : {"Xvfb", "xdotool", "xprop", "openbox"}) {
             const auto found = FindProgram(tool);
             if (!found) GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
             tools_[tool] = *found;
@@ -141,12 +142,7 @@ protected:
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         displayName_ = ":" + number;
         windowManager_ = std::make_unique<Child>(std::vector<std::string>{tools_["openbox"]}, Environment());
-        // A window mapped while the manager is still starting can stay
-        // unmapped for good: wait for the manager's own window first.
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (Xdotool({"search", "--name", "^Openbox$"}).empty() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(50ms);
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(guitest::xvfb::AwaitWindowManager(tools_["xprop"], displayName_)) << "openbox did not start";
     }
     void TearDown() override {
         windowManager_.reset();
