@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "editor/profile_settings.h"
 #include "files_fixture.h"
@@ -34,6 +35,14 @@ struct ProgramRun {
     forms::Driver driver{app};
 };
 
+// Every setting in one value, so that a test states the whole state it expects
+// and a failure shows all of it.
+auto SettingsOf(const EditorSettings& settings) {
+    return std::make_tuple(settings.NetscapeEnabled, settings.IEEnabled, settings.ConfirmDelete,
+                           settings.ConfirmUnknown, settings.BrowserPath, settings.SaveDir, settings.EmailAddress,
+                           settings.ToolCodes);
+}
+
 class ProfileTest : public ::testing::Test {
 protected:
     TempFolder folder;
@@ -50,15 +59,11 @@ TEST_F(ProfileTest, WithNoFileEverySettingHasItsDefault) {
     EXPECT_EQ(main.Width(), 7000);
     EXPECT_EQ(main.Height(), 5000);
     EXPECT_EQ(main.WindowState(), forms::vbNormal);
-    EXPECT_EQ(ql.Settings.NetscapeEnabled, 0);
-    EXPECT_EQ(ql.Settings.IEEnabled, 0);
-    EXPECT_EQ(ql.Settings.ConfirmDelete, 1);
-    EXPECT_EQ(ql.Settings.ConfirmUnknown, 1);
-    EXPECT_EQ(ql.Settings.BrowserPath, "");
-    EXPECT_EQ(ql.Settings.SaveDir, "");
+    EXPECT_EQ(SettingsOf(ql.Settings),
+              SettingsOf({.NetscapeEnabled = 0, .IEEnabled = 0, .ConfirmDelete = 1, .ConfirmUnknown = 1,
+                          .BrowserPath = "", .SaveDir = "", .EmailAddress = "",
+                          .ToolCodes = "010203000607080923222811002441403738"}));
     EXPECT_EQ(ql.DialogDir, "");
-    EXPECT_EQ(ql.Settings.EmailAddress, "");
-    EXPECT_EQ(ql.Settings.ToolCodes, "010203000607080923222811002441403738");
     EXPECT_EQ(main.Document.Font().name, "MS Sans Serif");
     EXPECT_EQ(main.Document.Font().size, 10);
     for (int i = 0; i < 5; ++i) {
@@ -98,17 +103,13 @@ TEST_F(ProfileTest, AStartReadsEveryKeyAsWritten) {
     auto run = Start();
     const Quillet& ql = run->ql;
     MainWindow& main = run->main();
-    EXPECT_EQ(ql.Settings.NetscapeEnabled, 1);
-    EXPECT_EQ(ql.Settings.IEEnabled, 1);
-    EXPECT_EQ(ql.Settings.ConfirmDelete, 0);
-    EXPECT_EQ(ql.Settings.ConfirmUnknown, 0);
-    EXPECT_EQ(ql.Settings.BrowserPath, "/opt/web browser/run");
+    EXPECT_EQ(SettingsOf(ql.Settings),
+              SettingsOf({.NetscapeEnabled = 1, .IEEnabled = 1, .ConfirmDelete = 0, .ConfirmUnknown = 0,
+                          .BrowserPath = "/opt/web browser/run", .SaveDir = "/home/ann/pages",
+                          .EmailAddress = " ann@example.org ", .ToolCodes = "0102"}));
     EXPECT_EQ(main.Document.Font().size, 9.75);
     EXPECT_EQ(main.Document.Font().name, "Courier New");
-    EXPECT_EQ(ql.Settings.SaveDir, "/home/ann/pages");
     EXPECT_EQ(ql.DialogDir, "/home/ann/pages");
-    EXPECT_EQ(ql.Settings.EmailAddress, " ann@example.org ");
-    EXPECT_EQ(ql.Settings.ToolCodes, "0102");
     EXPECT_EQ(main.WindowState(), forms::vbMaximized);
     EXPECT_EQ(main.NormalBounds().top, 1200);
     EXPECT_EQ(main.NormalBounds().left, 900);
@@ -144,12 +145,9 @@ TEST_F(ProfileTest, EmptyValuesAndOddNumbers) {
     auto run = Start();
     const Quillet& ql = run->ql;
     MainWindow& main = run->main();
-    EXPECT_EQ(ql.Settings.NetscapeEnabled, 0);
-    EXPECT_EQ(ql.Settings.IEEnabled, 1);
-    EXPECT_EQ(ql.Settings.ConfirmDelete, 0);
-    EXPECT_EQ(ql.Settings.ConfirmUnknown, 1);
-    EXPECT_EQ(ql.Settings.BrowserPath, "");
-    EXPECT_EQ(ql.Settings.ToolCodes, "");
+    EXPECT_EQ(SettingsOf(ql.Settings),
+              SettingsOf({.NetscapeEnabled = 0, .IEEnabled = 1, .ConfirmDelete = 0, .ConfirmUnknown = 1,
+                          .BrowserPath = "", .SaveDir = "", .EmailAddress = "", .ToolCodes = ""}));
     EXPECT_EQ(main.Document.Font().size, 12);
     EXPECT_EQ(main.Document.Font().name, "MS Sans Serif");
     EXPECT_EQ(main.WindowState(), forms::vbNormal);
@@ -284,12 +282,13 @@ TEST_F(ProfileTest, WhatTheProgramWritesReadsBackTheSame) {
     const std::string longCaption(235, 'c');
     const std::string start = "  <FONT FACE=\"Arial\">  ";
     const std::string end = "\"</FONT>\"";
+    const EditorSettings written{.NetscapeEnabled = 1, .IEEnabled = 1, .ConfirmDelete = 0, .ConfirmUnknown = 0,
+                                 .BrowserPath = " /opt/browser ", .SaveDir = "\"/quoted dir\"",
+                                 .EmailAddress = std::string(300, 'e'), .ToolCodes = longCodes};
     {
         auto run = Start();
         Quillet& ql = run->ql;
-        ql.Settings = {.NetscapeEnabled = 1, .IEEnabled = 1, .ConfirmDelete = 0, .ConfirmUnknown = 0,
-                       .BrowserPath = " /opt/browser ", .SaveDir = "\"/quoted dir\"",
-                       .EmailAddress = std::string(300, 'e'), .ToolCodes = longCodes};
+        ql.Settings = written;
         run->main().Document.FontName("DejaVu Sans Mono");
         run->main().Document.FontSize(13.5);
         WriteSettings(ql);
@@ -301,14 +300,7 @@ TEST_F(ProfileTest, WhatTheProgramWritesReadsBackTheSame) {
     }
     auto run = Start();
     const Quillet& ql = run->ql;
-    EXPECT_EQ(ql.Settings.NetscapeEnabled, 1);
-    EXPECT_EQ(ql.Settings.IEEnabled, 1);
-    EXPECT_EQ(ql.Settings.ConfirmDelete, 0);
-    EXPECT_EQ(ql.Settings.ConfirmUnknown, 0);
-    EXPECT_EQ(ql.Settings.BrowserPath, " /opt/browser ");
-    EXPECT_EQ(ql.Settings.SaveDir, "\"/quoted dir\"");
-    EXPECT_EQ(ql.Settings.EmailAddress, std::string(300, 'e'));
-    EXPECT_EQ(ql.Settings.ToolCodes, longCodes);
+    EXPECT_EQ(SettingsOf(ql.Settings), SettingsOf(written));
     EXPECT_EQ(run->main().Document.Font().name, "DejaVu Sans Mono");
     EXPECT_EQ(run->main().Document.Font().size, 13.5);
     EXPECT_EQ(run->main().mnuMacroUser(1).Caption(), longCaption);

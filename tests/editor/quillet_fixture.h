@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/main_window.h"
 #include "editor/quillet.h"
@@ -75,6 +76,21 @@ protected:
     }
 
     std::string Selected() { return document().SelText(); }
+};
+
+// A list box's items, as tests compare them.
+using Items = std::vector<std::string>;
+
+// Editing under way (the program started, an empty document in front), read
+// through the undo store's four lists.
+class EditingTest : public QuilletTest {
+protected:
+    void SetUp() override { StartEditing(); }
+
+    Items starts() { return main().lstUndoStart.items(); }
+    Items lengths() { return main().lstUndoLength.items(); }
+    Items replaced() { return main().lstUndoReplace.items(); }
+    Items counts() { return main().lstUndoLastEdit.items(); }
 };
 
 }  // namespace quillet::testing

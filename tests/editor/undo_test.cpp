@@ -9,17 +9,8 @@
 namespace quillet::testing {
 namespace {
 
-using Items = std::vector<std::string>;
-
-class UndoTest : public QuilletTest {
+class UndoTest : public EditingTest {
 protected:
-    void SetUp() override { StartEditing(); }
-
-    Items starts() { return main().lstUndoStart.items(); }
-    Items lengths() { return main().lstUndoLength.items(); }
-    Items replaced() { return main().lstUndoReplace.items(); }
-    Items counts() { return main().lstUndoLastEdit.items(); }
-
     bool PressUndo() { return driver.press(forms::ctrl('Z')); }
 
     // `n` operations of one piece each that change nothing when undone.

@@ -8,17 +8,7 @@
 namespace quillet::testing {
 namespace {
 
-using Items = std::vector<std::string>;
-
-class WrapSelectionTest : public QuilletTest {
-protected:
-    void SetUp() override { StartEditing(); }
-
-    Items starts() { return main().lstUndoStart.items(); }
-    Items lengths() { return main().lstUndoLength.items(); }
-    Items replaced() { return main().lstUndoReplace.items(); }
-    Items counts() { return main().lstUndoLastEdit.items(); }
-};
+class WrapSelectionTest : public EditingTest {};
 
 TEST_F(WrapSelectionTest, WorkedExampleBoldAroundASelectedWord) {
     Given("abc def", 4, 3);

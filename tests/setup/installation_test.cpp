@@ -6,7 +6,6 @@
 
 #include "desktop_entry_reader.h"
 #include "messages.h"
-#include "platform/services/headless/message_box.h"
 #include "platform/services/headless/shell.h"
 #include "platform/shell/desktop_shell.h"
 #include "scratch.h"
@@ -21,10 +20,9 @@ using namespace setup_test;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class InstallationTest : public ::testing::Test {
+class InstallationTest : public SetupRoutineTest {
 protected:
     InstallationTest() {
-        box.AlwaysAnswer(vbOK);
         shell.SetFolders(ShellFolders{scratch / "home/.local/share/applications", scratch / "home/Desktop"});
         shell.linkResults.Always(LinkResult::Ok);
         WriteFile(dist + "setup", "installer");
@@ -52,10 +50,7 @@ protected:
     }
 
     headless::Journal shellCalls;
-    headless::HeadlessMessageBox box;
     headless::HeadlessShell shell{&shellCalls};
-    SetupMessages messages{box, "Setup"};
-    ScratchFolder scratch;
     const std::string dist = scratch / "Dist Folder/";
     const std::string target = scratch / "Target/";
 };

@@ -17,21 +17,15 @@ using namespace setup_test;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ShortcutsTest : public ::testing::Test {
+class ShortcutsTest : public SetupRoutineTest {
 protected:
-    ShortcutsTest() {
-        box.AlwaysAnswer(vbOK);
-        WriteFile(target, "program");
-    }
+    ShortcutsTest() { WriteFile(target, "program"); }
     std::vector<std::string> LinkPaths() const {
         std::vector<std::string> paths;
         for (const auto& link : shell.Links()) paths.push_back(link.linkPath);
         return paths;
     }
-    headless::HeadlessMessageBox box;
     headless::HeadlessShell shell;
-    SetupMessages messages{box, "Setup"};
-    ScratchFolder scratch;
     const std::string target = scratch / "My Apps/oriwen.exe";
 };
 
