@@ -87,8 +87,11 @@ QString DesktopFamily(std::string_view name) {
     // them as its own glyphs again (the copyright sign as a heart).
     if (IsSymbolFont(name)) return DefaultSans();
     if (!asked.isEmpty() && QFontDatabase::hasFamily(asked)) return asked;
+    // The dialogs are laid out for a narrow bitmap face; the usual default sans
+    // is about 15% wider and cuts captions short, so a metric-compatible sans
+    // of the narrower kind stands in where one is installed.
     if (SameAsciiName(name, "MS Sans Serif") || SameAsciiName(name, "System") || name.empty())
-        return DefaultSans();
+        return FirstInstalled({"Liberation Sans", "Arimo"}, DefaultSans());
     if (SameAsciiName(name, "Arial") || SameAsciiName(name, "Helvetica"))
         return FirstInstalled({"Liberation Sans", "Arimo"}, DefaultSans());
     if (SameAsciiName(name, "Times New Roman"))

@@ -13,13 +13,12 @@
 namespace {
 
 TEST(DesktopFamily, MissingDesignFontsGetTheirStandIns) {
-    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     const struct {
         const char* name;
         QString family;
     } cases[] = {
-        {"MS Sans Serif", sans},          {"ms sans serif", sans},
-        {"System", sans},                 {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"}, {"ms sans serif", "Liberation Sans"},
+        {"System", "Liberation Sans"},        {"Arial", "Liberation Sans"},
         {"Helvetica", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
         {"DejaVu Sans Mono", "DejaVu Sans Mono"},
     };
