@@ -136,8 +136,8 @@ void MainWindow::runMenuCommand(const MenuCommand& row) {
     }
 }
 
-// Each dialog arrives with its own issue; until it is registered its command
-// leaves `main` as it is, rather than disabled under a window that never comes.
+// A dialog that is not registered leaves `main` as it is, rather than disabled
+// under a window that never comes.
 void MainWindow::openTagDialog(const MenuCommand& row) {
     if (!ql.hasWindow("TagInsert")) return;
     Enabled(false);

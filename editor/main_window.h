@@ -98,22 +98,22 @@ public:
     void pnlToolHelp_Click();
     void pnlToolHelp_MouseMove();
 
-    // The undo issue's (editor/undo.cpp): typing and deleting record their
+    // In editor/undo.cpp: typing and deleting record their
     // own undo pieces; every change marks the document modified.
     void Document_KeyDown(int& keyCode, int shift);
     void Document_KeyPress(int& keyAscii);
     void Document_Change();
-    // The Edit menu's (editor/edit_menu.cpp): opening it enables Undo, Cut,
+    // In editor/edit_menu.cpp: opening it enables Undo, Cut,
     // Copy and Paste; the clipboard commands.
     void mnuEdit_Click();
     void mnuEditUndo_Click();
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditPaste_Click();
-    // The file issue's (editor/file_routines.cpp).
+    // In editor/file_routines.cpp.
     void mnuFileImport_Click();
     void mnuFileView_Click();
-    // The find issue's (editor/find_window.cpp).
+    // In editor/find_window.cpp.
     void mnuEditFind_Click();
     void mnuEditFindNext_Click();
     // Delete Current Tag's (editor/delete_tag.cpp).

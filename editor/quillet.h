@@ -127,16 +127,12 @@ public:
     forms::FormSlot<FontDialog> frmFont;
     forms::FormSlot<MarqueeDialog> frmMarquee;
     forms::FormSlot<AreaDialog> frmArea;
-    // The element dialogs, Options and Define Macros come with their own
-    // issues: each adds its slot here (TagInsert, frmInput, NewHTML,
-    // ImageSel, URLLink, frmTable, frmFont, frmSpace, frmMarquee, frmApplet,
-    // frmArea, frmMulticol, frmFrame, frmObject, frmForm, frmOptions, frmMacro)
-    // and registers it by name in the constructor.
+    // Each window has its slot here and is registered by its design name in
+    // the constructor, which is how the menu commands find it.
 
     // ---- windows by name -------------------------------------------------------
-    // The command table names the window each command opens; a window whose
-    // issue has not landed yet is simply not registered, and its command then
-    // does nothing.
+    // The command table names the window each command opens; a window that
+    // is not registered leaves its command doing nothing.
     bool hasWindow(std::string_view name) const;
     // Loads the named window (its Load runs on first use); null when unknown.
     forms::Form* window(std::string_view name);

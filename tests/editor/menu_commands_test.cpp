@@ -11,8 +11,8 @@
 namespace quillet::testing {
 namespace {
 
-// A stand-in for an element dialog whose own issue has not landed yet: the
-// controls the openers write, and a log of what reached it, in order.
+// A stand-in for an element dialog: the controls the openers write, and a log
+// of what reached it, in order.
 class FakeDialog final : public forms::Form {
 public:
     FakeDialog(forms::Application& app, std::string& name)
