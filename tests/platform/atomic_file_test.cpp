@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +71,15 @@ TEST_F(AtomicFile, ReplacesTheFileByRenameKeepingItsMode) {
     EXPECT_EQ(Mode("page.html"), 0640u);
     EXPECT_EQ(Bytes("old-name"), "old content, longer than the new one");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"old-name", "page.html"}));
+}
+
+// The temporary file's name must fit wherever the target's own name does.
+TEST_F(AtomicFile, ANameOfTheLongestLengthTheSystemAllowsIsReplacedToo) {
+    const std::string longest(NAME_MAX, 'n');
+    Put(longest, "old");
+    EXPECT_FALSE(runtime::ReplaceFile(Path(longest), "new"));
+    EXPECT_EQ(Bytes(longest), "new");
+    EXPECT_EQ(Entries(), std::vector<std::string>{longest});
 }
 
 TEST_F(AtomicFile, ANewFileTakesTheUmaskAndAGivenModeOverridesBoth) {
