@@ -92,10 +92,37 @@ std::size_t BytesIn(const QString& text, int characters) {
     return static_cast<std::size_t>(text.left(characters).toUtf8().size());
 }
 
+// QLineEdit changes its selection on its own too: it drops it on losing the
+// focus, selects all on some focus reasons, and resets it in its own timed
+// and posted work while windows change activation. Only what it does while
+// handling the user's mouse is the user's choice.
+class LineEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool HandlingMouse() const { return handlingMouse_ != 0; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { WithMouse([&] { QLineEdit::mousePressEvent(event); }); }
+    void mouseMoveEvent(QMouseEvent* event) override { WithMouse([&] { QLineEdit::mouseMoveEvent(event); }); }
+    void mouseReleaseEvent(QMouseEvent* event) override { WithMouse([&] { QLineEdit::mouseReleaseEvent(event); }); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        WithMouse([&] { QLineEdit::mouseDoubleClickEvent(event); });
+    }
+
+private:
+    template <class F>
+    void WithMouse(F&& handle) {
+        ++handlingMouse_;
+        handle();
+        --handlingMouse_;
+    }
+    int handlingMouse_ = 0;
+};
+
 class LineEditPeer final : public ControlPeer {
 public:
     LineEditPeer(Backend& backend, forms::TextBox& box, QWidget* parent)
-        : ControlPeer(backend, box, new QLineEdit(parent), MouseRoute::Click), box_(box) {
+        : ControlPeer(backend, box, new LineEdit(parent), MouseRoute::Click), box_(box) {
         Edit()->setDragEnabled(false);
         Edit()->setAcceptDrops(false);
         Edit()->setFrame(box_.BorderStyle() != 0);
@@ -113,7 +140,7 @@ public:
     }
 
 private:
-    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget_.data()); }
+    LineEdit* Edit() const { return static_cast<LineEdit*>(widget_.data()); }
 
     void Apply(forms::Property property) override {
         using P = forms::Property;
@@ -141,6 +168,11 @@ private:
 
     void Selected() {
         if (applying_ != 0) return;
+        if (!Edit()->HandlingMouse()) {
+            // Not the user's: the field shows the model's selection again.
+            Apply(forms::Property::Selection);
+            return;
+        }
         const QString text = Edit()->text();
         long start, length;
         if (Edit()->hasSelectedText()) {
