@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace guitest::xvfb {
@@ -44,29 +45,40 @@ inline std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-// A child process with its own environment; killed when dropped while running.
+// Where a child's output goes: nowhere unless given a descriptor.
+struct Output {
+    int out = -1;
+    int errors = -1;
+};
+
+// A child process with its own environment, started in `folder` when one is
+// given; ended when dropped while running.
 class Process {
 public:
-    Process(std::vector<std::string> argv, const std::map<std::string, std::string>& env, int outputFd = -1) {
+    Process(std::vector<std::string> argv, const std::map<std::string, std::string>& env, Output output = {},
+            const std::string& folder = {}) {
         std::vector<std::string> environment;
         for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
         std::vector<char*> args = Pointers(argv), envp = Pointers(environment);
         pid_ = ::fork();
         if (pid_ != 0) return;
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
         const int devnull = ::open("/dev/null", O_RDWR);
         ::dup2(devnull, 0);
-        ::dup2(outputFd >= 0 ? outputFd : devnull, 1);
-        ::dup2(devnull, 2);
+        ::dup2(output.out >= 0 ? output.out : devnull, 1);
+        ::dup2(output.errors >= 0 ? output.errors : devnull, 2);
         ::execve(args[0], args.data(), envp.data());
         ::_exit(127);
     }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
+    // Asked to end first, so that the X server removes its socket and lock file.
     ~Process() {
-        if (pid_ > 0 && !exitCode_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
+        if (pid_ <= 0 || exitCode_) return;
+        ::kill(pid_, SIGTERM);
+        if (Wait(3s)) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
     }
     // The exit code once it has ended within `limit`, nothing otherwise.
     std::optional<int> Wait(std::chrono::milliseconds limit) {
@@ -155,19 +167,24 @@ protected:
     }
 
     // Runs a tool to its end and gives what it printed.
-    std::string Run(std::vector<std::string> argv) {
+    std::string Run(std::vector<std::string> argv) { return RunToEnd(std::move(argv), false).second; }
+
+    // Runs a tool to its end and gives its exit code (-1 when it did not end)
+    // and what it printed, its errors too when `withErrors`.
+    std::pair<int, std::string> RunToEnd(std::vector<std::string> argv, bool withErrors = true) {
         int fds[2];
-        if (::pipe(fds) != 0) return {};
+        if (::pipe(fds) != 0) return {-1, ""};
         std::string output;
+        std::optional<int> code;
         {
-            Process process(std::move(argv), Environment(), fds[1]);
+            Process process(std::move(argv), Environment(), {fds[1], withErrors ? fds[1] : -1});
             ::close(fds[1]);
             char buffer[4096];
             for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
             ::close(fds[0]);
-            process.Wait(10s);
+            code = process.Wait(10s);
         }
-        return output;
+        return {code.value_or(-1), output};
     }
 
     // The ids of the visible windows whose title matches the pattern.
@@ -236,7 +253,7 @@ private:
         display_ = std::make_unique<Process>(
             std::vector<std::string>{tools_["Xvfb"], "-displayfd", std::to_string(fds[1]), "-screen", "0",
                                      "1024x768x24", "-nolisten", "tcp"},
-            std::map<std::string, std::string>{}, fds[1]);
+            std::map<std::string, std::string>{}, Output{fds[1]});
         ::close(fds[1]);
         std::string number;
         char c;
