@@ -11,16 +11,7 @@ namespace {
 constexpr std::array<const char*, 10> kAppletAlignments = {"",       "LEFT",     "RIGHT",   "TOP",       "BOTTOM",
                                                            "MIDDLE", "BASELINE", "TEXTTOP", "ABSMIDDLE", "ABSBOTTOM"};
 
-enum class Value { Quoted, AsTyped };
-
-// One attribute that a filled field adds, in the order the tag takes them.
-struct FieldAttribute {
-    forms::EditControl& field;
-    const char* name;
-    Value value;
-    std::optional<NumberBounds> bounds;
-    const char* refusal;
-};
+using Value = FieldAttribute::Value;
 
 }  // namespace
 
@@ -59,7 +50,8 @@ void AppletDialog::Form_Load() {
 
 // HSPACE goes before VSPACE, although the vertical space stands above.
 std::optional<std::string> AppletDialog::BuildTag() {
-    const std::array<FieldAttribute, 9> fields = {{
+    std::string tag = "<APPLET";
+    if (!AppendFieldAttributes(ql, tag, {
         {txtAppletName, "NAME", Value::Quoted, std::nullopt, nullptr},
         {txtAppletCode, "CODE", Value::Quoted, std::nullopt, nullptr},
         {txtAppletCodeBase, "CODEBASE", Value::Quoted, std::nullopt, nullptr},
@@ -69,19 +61,8 @@ std::optional<std::string> AppletDialog::BuildTag() {
         {cmbAppletAlign, "ALIGN", Value::AsTyped, std::nullopt, nullptr},
         {txtAppletHSpace, "HSPACE", Value::AsTyped, kNotNegative, "The horizontal space cannot be less than 0"},
         {txtAppletVSpace, "VSPACE", Value::AsTyped, kNotNegative, "The vertical space cannot be less than 0"},
-    }};
-
-    std::string tag = "<APPLET";
-    for (const FieldAttribute& a : fields) {
-        const std::string& text = a.field.Text();
-        if (text.empty()) continue;
-        if (a.bounds && !CheckNumberField(ql, a.field, text, *a.bounds, a.refusal)) return std::nullopt;
-        if (a.value == Value::Quoted) {
-            AppendQuotedAttribute(ql, tag, a.name, text);
-        } else {
-            AppendAttribute(tag, a.name, text);
-        }
-    }
+    }))
+        return std::nullopt;
     AppendExtraAttributes(ql, tag);
     tag += '>';
     return tag;

@@ -85,6 +85,20 @@ bool CheckNumberField(Quillet& ql, forms::Control& field, std::string_view text,
 
 // ---- element text ----------------------------------------------------------------
 
+bool AppendFieldAttributes(Quillet& ql, std::string& tag, std::initializer_list<FieldAttribute> fields) {
+    for (const FieldAttribute& a : fields) {
+        const std::string& text = a.field.Text();
+        if (text.empty()) continue;
+        if (a.bounds && !CheckNumberField(ql, a.field, text, *a.bounds, a.refusal)) return false;
+        if (a.value == FieldAttribute::Value::Quoted) {
+            AppendQuotedAttribute(ql, tag, a.name, text);
+        } else {
+            AppendAttribute(tag, a.name, text);
+        }
+    }
+    return true;
+}
+
 void AppendAttribute(std::string& tag, std::string_view name, std::string_view value) {
     tag += ' ';
     tag += name;

@@ -104,6 +104,20 @@ void AppendColourAttribute(std::string& tag, std::string_view name, std::string_
 // " NAME" (an on/off attribute).
 void AppendFlag(std::string& tag, std::string_view name);
 
+// One attribute that a filled field adds, in the order the tag takes them;
+// a field with bounds is tested first and refused with its message.
+struct FieldAttribute {
+    enum class Value { Quoted, AsTyped };
+    forms::EditControl& field;
+    const char* name;
+    Value value;
+    std::optional<NumberBounds> bounds;
+    const char* refusal;
+};
+// Appends the attribute of every filled field; false (the first refusal
+// shown, its field focused) when a number does not pass.
+bool AppendFieldAttributes(Quillet& ql, std::string& tag, std::initializer_list<FieldAttribute> fields);
+
 // ---- colour fields ----------------------------------------------------------------
 
 // Click of a colour button: CMDialogHTML's CancelError is switched on (and

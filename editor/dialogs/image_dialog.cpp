@@ -16,16 +16,7 @@ constexpr std::array<const char*, 6> kStandardAlignments = {"", "LEFT", "RIGHT",
 constexpr std::array<const char*, 4> kEnhancedAlignments = {"BASELINE", "TEXTTOP", "ABSMIDDLE", "ABSBOTTOM"};
 constexpr std::array<const char*, 7> kVideoRepeats = {"", "INFINITE", "1", "2", "3", "4", "5"};
 
-enum class Value { Quoted, AsTyped };
-
-// One attribute that a filled field adds, in the order the tag takes them.
-struct FieldAttribute {
-    forms::EditControl& field;
-    const char* name;
-    Value value;
-    std::optional<NumberBounds> bounds;
-    const char* refusal;
-};
+using Value = FieldAttribute::Value;
 
 }  // namespace
 
@@ -109,7 +100,8 @@ void ImageDialog::btnMovieBrowse_Click() {
 bool ImageDialog::returnsToLinkText() const { return ql.ReturnTarget == kReturnToLinkText; }
 
 std::optional<std::string> ImageDialog::BuildTag() {
-    const std::array<FieldAttribute, 10> fields = {{
+    std::string tag = "<IMG";
+    if (!AppendFieldAttributes(ql, tag, {
         {txtImgFile, "SRC", Value::Quoted, std::nullopt, nullptr},
         {txtMovieFile, "DYNSRC", Value::Quoted, std::nullopt, nullptr},
         {cmbImgAlign, "ALIGN", Value::AsTyped, std::nullopt, nullptr},
@@ -120,19 +112,8 @@ std::optional<std::string> ImageDialog::BuildTag() {
         {txtImgWidth, "WIDTH", Value::AsTyped, kPositive, "The Image Width must be grater than 0"},
         {txtImgAlt, "ALT", Value::Quoted, std::nullopt, nullptr},
         {txtImgUseMap, "USEMAP", Value::Quoted, std::nullopt, nullptr},
-    }};
-
-    std::string tag = "<IMG";
-    for (const FieldAttribute& a : fields) {
-        const std::string& text = a.field.Text();
-        if (text.empty()) continue;
-        if (a.bounds && !CheckNumberField(ql, a.field, text, *a.bounds, a.refusal)) return std::nullopt;
-        if (a.value == Value::Quoted) {
-            AppendQuotedAttribute(ql, tag, a.name, text);
-        } else {
-            AppendAttribute(tag, a.name, text);
-        }
-    }
+    }))
+        return std::nullopt;
     if (chkVideoControls.Value() == 1) AppendFlag(tag, "CONTROLS");
     // Both start events go into one attribute: a second START would be ignored.
     const bool onMouseOver = chkVideoMouseOver.Value() == 1;
