@@ -261,8 +261,14 @@ private:
         ::close(fds[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         displayName_ = ":" + number;
-        windowManager_ = std::make_unique<Process>(std::vector<std::string>{tools_["openbox"]}, Environment());
-        ASSERT_TRUE(AwaitWindowManager(tools_["xprop"], displayName_)) << "openbox did not start";
+        // On a loaded machine openbox now and then gives up on a display that
+        // has only just come up; a fresh start finds it ready.
+        bool managed = false;
+        for (int attempt = 0; attempt < 3 && !managed; ++attempt) {
+            windowManager_ = std::make_unique<Process>(std::vector<std::string>{tools_["openbox"]}, Environment());
+            managed = AwaitWindowManager(tools_["xprop"], displayName_, 15s);
+        }
+        ASSERT_TRUE(managed) << "openbox did not start";
     }
 
     std::string displayName_;
