@@ -115,6 +115,24 @@ TEST_F(AtomicFile, FollowsSymbolicLinksToTheirTargetUnlessToldNotTo) {
     EXPECT_FALSE(fs::is_symlink(folder / "first"));
     EXPECT_EQ(Bytes("first"), "in the link's place");
     EXPECT_EQ(Bytes("real/page.html"), "through the links");
+
+    // A link that is not followed lends nothing of its target: neither its
+    // mode, nor a refusal for a file the user may not write, nor a folder's
+    // refusal.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    Put("real/locked", "locked", 0444);
+    fs::create_symlink("real/locked", folder / "to-locked");
+    fs::create_symlink("real", folder / "to-folder");
+    for (const char* link : {"to-locked", "to-folder"}) {
+        SCOPED_TRACE(link);
+        EXPECT_FALSE(runtime::ReplaceFile(Path(link), "new", {.followLinks = false, .refuseUnwritable = true}));
+        EXPECT_FALSE(fs::is_symlink(folder / link));
+        EXPECT_EQ(Bytes(link), "new");
+        EXPECT_EQ(Mode(link), 0666u & ~mask);
+    }
+    EXPECT_EQ(Bytes("real/locked"), "locked");
+    EXPECT_EQ(Mode("real/locked"), 0444u);
 }
 
 // Past the file size limit the write fails half-way, after the temporary
