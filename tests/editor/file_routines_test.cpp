@@ -12,6 +12,7 @@
 #include "editor/file_routines.h"
 #include "editor/undo.h"
 #include "files_fixture.h"
+#include "tests/child_process.h"
 
 namespace quillet::testing {
 namespace {
@@ -396,21 +397,27 @@ TEST_F(FilesTest, AFailedSaveIsReportedAndLeavesTheDocumentModified) {
     EXPECT_EQ(fake.screen.GetMousePointer(), platform::vbDefault);
 }
 
+// Permissions bind only a user without root rights: as root, the save runs in
+// a child process that has dropped them.
 TEST_F(FilesTest, SavingOverAReadOnlyFileFailsWithTheSystemsReason) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
     StartEditing();
     const std::string path = folder / "locked.html";
     WriteFile(path, "locked");
     ::chmod(path.c_str(), 0444);
     OpenThroughMenu(path);
     Edit("x");
-    fake.messageBox.Answer(vbOK);
-    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
-
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was a problem saving the file:\r\nPermission denied"});
-    EXPECT_EQ(ReadFile(path), "locked");
-    EXPECT_EQ(ql.FileSaved, 0);
-    EXPECT_EQ(main().Caption(), "Quillet - " + path);
+    const auto seen = test_support::AsUnprivilegedUser(folder.path(), [&]() -> test_support::Observations {
+        fake.messageBox.Answer(vbOK);
+        if (!driver.pickMenu(main(), "mnuFileSave")) return {"Save could not be picked"};
+        test_support::Observations seen = MessageTexts();
+        seen.push_back(ReadFile(path));
+        seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+        seen.push_back(main().Caption());
+        return seen;
+    });
+    if (!seen) GTEST_SKIP() << "no user without root rights to run as";
+    EXPECT_EQ(*seen, (test_support::Observations{"There was a problem saving the file:\r\nPermission denied", "locked",
+                                                 "FileSaved=0", "Quillet - " + path}));
 }
 
 // A write that fails half-way (here: past the file size limit) must leave the

@@ -17,6 +17,7 @@
 
 #include "platform/runtime/atomic_file.h"
 #include "platform/runtime/file_io.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -162,9 +163,14 @@ TEST_F(AtomicFile, RefusalsGiveTheSystemsReasonAndChangeNothing) {
     EXPECT_EQ(runtime::ReplaceFile(Path("missing/page.html"), "x").value(), ENOENT);
 
     Put("locked.html", "locked", 0444);
-    if (::geteuid() != 0) {  // the superuser may write any file
-        EXPECT_EQ(runtime::ReplaceFile(Path("locked.html"), "x", {.refuseUnwritable = true}).value(), EACCES);
-        EXPECT_EQ(Bytes("locked.html"), "locked");
+    // The refusal binds a user without root rights; as root it is checked in a
+    // child process that has dropped them.
+    const auto refused = test_support::AsUnprivilegedUser(folder.string(), [&]() -> test_support::Observations {
+        const std::error_code failure = runtime::ReplaceFile(Path("locked.html"), "x", {.refuseUnwritable = true});
+        return {failure.message(), Bytes("locked.html")};
+    });
+    if (refused) {
+        EXPECT_EQ(*refused, (test_support::Observations{"Permission denied", "locked"}));
     }
     // Without the refusal a read-only file is replaced like any other, and
     // stays read-only.

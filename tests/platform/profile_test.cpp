@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -257,13 +258,19 @@ TEST_F(ProfileFile, FailedWriteLeavesTheFileAndNoLeftovers) {
 
     EXPECT_FALSE(profile::WritePrivateProfileString("A", "x", "1", (folder / "missing" / "Quillet.ini").string()));
 
-    if (::geteuid() != 0) {  // the owner of every file can write anywhere
-        Put("[A]\r\nx=1\r\n");
+    // A folder without write permission binds a user without root rights; as
+    // root it is checked in a child process that has dropped them.
+    Put("[A]\r\nx=1\r\n");
+    const auto seen = test_support::AsUnprivilegedUser(folder.string(), [&]() -> test_support::Observations {
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_FALSE(profile::WritePrivateProfileString("A", "x", "2", file));
+        const bool written = profile::WritePrivateProfileString("A", "x", "2", file);
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_EQ(Bytes(), "[A]\r\nx=1\r\n");
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Quillet.ini"});
+        test_support::Observations seen = {written ? "written" : "refused", Bytes()};
+        for (const std::string& name : FolderEntries()) seen.push_back(name);
+        return seen;
+    });
+    if (seen) {
+        EXPECT_EQ(*seen, (test_support::Observations{"refused", "[A]\r\nx=1\r\n", "Quillet.ini"}));
     }
 }
 

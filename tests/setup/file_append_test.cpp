@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "messages.h"
+#include "tests/child_process.h"
 #include "platform/services/headless/message_box.h"
 #include "scratch.h"
 #include "setup/file_append.h"
@@ -162,23 +163,32 @@ TEST_F(FileAppendTest, ADestinationThatCannotBeCreatedEndsTheHandler) {
     }
 }
 
+// Permissions bind only a user without root rights: as root, these run in a
+// child process that has dropped them.
 TEST_F(FileAppendTest, AReadOnlyDestinationFileIsNotReplaced) {
-    if (!PermissionsBind()) GTEST_SKIP() << "file permissions do not bind this process";
     WriteFile(scratch / "new.txt", "new");
     WriteFile(scratch / "old.txt", "old");
     ::chmod((scratch / "old.txt").c_str(), 0444);
-    EXPECT_FALSE(FileAppend(scratch / "new.txt", scratch / "old.txt", messages));
-    EXPECT_THAT(Boxes(box), ElementsAre("Setup|16|Cannot create file " + scratch / "old.txt"));
-    EXPECT_EQ(ReadFile(scratch / "old.txt"), "old");
+    const auto seen = test_support::AsUnprivilegedUser(scratch.Path(), [&]() -> test_support::Observations {
+        const bool copied = FileAppend(scratch / "new.txt", scratch / "old.txt", messages);
+        return {copied ? "copied" : "refused", Boxes(box).empty() ? "no box" : Boxes(box).front(),
+                ReadFile(scratch / "old.txt"), Entries(scratch.Path()).size() == 2 ? "no leftovers" : "leftovers"};
+    });
+    if (!seen) GTEST_SKIP() << "no user without root rights to run as";
+    EXPECT_THAT(*seen, ElementsAre("refused", "Setup|16|Cannot create file " + scratch / "old.txt", "old",
+                                   "no leftovers"));
 }
 
 TEST_F(FileAppendTest, AnUnreadableSourceEndsTheHandler) {
-    if (!PermissionsBind()) GTEST_SKIP() << "file permissions do not bind this process";
     WriteFile(scratch / "secret.txt", "secret");
     ::chmod((scratch / "secret.txt").c_str(), 0);
-    EXPECT_FALSE(FileAppend(scratch / "secret.txt", scratch / "copy.txt", messages));
-    EXPECT_THAT(Boxes(box), ElementsAre("Setup|16|Cannot open file " + scratch / "secret.txt"));
-    EXPECT_FALSE(Exists(scratch / "copy.txt"));
+    const auto seen = test_support::AsUnprivilegedUser(scratch.Path(), [&]() -> test_support::Observations {
+        const bool copied = FileAppend(scratch / "secret.txt", scratch / "copy.txt", messages);
+        return {copied ? "copied" : "refused", Boxes(box).empty() ? "no box" : Boxes(box).front(),
+                Exists(scratch / "copy.txt") ? "a copy" : "no copy"};
+    });
+    if (!seen) GTEST_SKIP() << "no user without root rights to run as";
+    EXPECT_THAT(*seen, ElementsAre("refused", "Setup|16|Cannot open file " + scratch / "secret.txt", "no copy"));
 }
 
 }  // namespace
