@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kHourglass = 11;
 constexpr std::array<const char*, 5> kFontSizes = {"8.25", "9.75", "12", "13.5", "18"};
-constexpr const char* kBrowserFilter = "EXE Files (*.exe)|*.exe";
+// Programs here have no extension of their own: every file is offered, and
+// one that cannot run is reported when Launch Browser starts it.
+constexpr const char* kBrowserFilter = "Programs (*)|*";
 constexpr const char* kBrowserDialogTitle = "Browser Executable";
 constexpr const char* kEnhancedNote = "Note: Leaving a field blank will give the default for that field.";
 constexpr const char* kPlainNote = "These are are for Enhanced Commands - see Options screen.";

@@ -405,7 +405,7 @@ TEST_F(OptionsDialogTest, TheBrowserIsChosenInTheOpenDialogAndItsPresetsComeBack
     const platform::FileDialogRequest& request = fake.commonDialog.FileRequests().back();
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.title, "Browser Executable");
-    EXPECT_EQ(request.filter, "EXE Files (*.exe)|*.exe");
+    EXPECT_EQ(request.filter, "Programs (*)|*");
     EXPECT_EQ(request.initDir, "/home/ann/Site");
     EXPECT_EQ(request.fileName, "");
     EXPECT_EQ(dialog.txtBrowser.Text(), "/opt/Browsers/WebView");

@@ -110,6 +110,7 @@ TEST(NameFilters, DescriptionPatternPairsBecomeQtFilters) {
         {"Notes (old)|*.txt", {"Notes (old) (*.txt)"}},
         {"Pictures|*.gif;*.jpg; *.png", {"Pictures (*.gif *.jpg *.png)"}},
         {"Programs|*.exe", {"Programs (*.exe)"}},
+        {"Programs (*)|*", {"Programs (*)"}},
         {"Text", {"Text (*)"}},
         {"", {}},
     };
