@@ -22,6 +22,7 @@
 #include "editor/preferences/macro_dialog.h"
 #include "editor/preferences/options_dialog.h"
 #include "editor/title_window.h"
+#include "platform/runtime/file_io.h"
 
 namespace quillet {
 
@@ -57,7 +58,12 @@ Quillet::Quillet(forms::Application& app)
 
 Quillet::~Quillet() = default;
 
-void Quillet::Start() { QL_Title.get(); }
+void Quillet::Start() {
+    // A save past the file size limit must fail as any other failed save does,
+    // leaving the unsaved text in the window.
+    runtime::FailWritesPastTheFileSizeLimit();
+    QL_Title.get();
+}
 
 bool Quillet::hasWindow(std::string_view name) const { return windows_.find(name) != windows_.end(); }
 

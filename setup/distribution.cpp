@@ -76,7 +76,7 @@ bool IsSafeListedName(std::string_view name) {
 }
 
 std::vector<std::string> ListedNames(const std::string& setupIni, std::string_view section) {
-    return profile::SplitNameList(profile::GetPrivateProfileString(section, std::nullopt, "", kListingSize, setupIni));
+    return profile::SplitNameList(profile::GetPrivateProfileString(section, std::nullopt, "", 0, setupIni));
 }
 
 }  // namespace setup

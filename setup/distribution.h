@@ -1,7 +1,6 @@
 // The distribution folder: where its files are, and what "SETUP.INI" lists.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +28,9 @@ std::string ListedPath(std::string_view name);
 // absolute, no "C:" drive or "\" prefix, no empty, "." or ".." component.
 bool IsSafeListedName(std::string_view name);
 
-// The key names of a section of a "SETUP.INI", in file order: as many whole
-// names as fit the 8,192-byte listing; none for a missing file or section.
+// The key names of a section of a "SETUP.INI", in file order: every line
+// with "=", however long the section or a name; none for a missing file or
+// section.
 std::vector<std::string> ListedNames(const std::string& setupIni, std::string_view section);
-
-inline constexpr std::size_t kListingSize = 8192;
 
 }  // namespace setup

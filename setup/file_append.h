@@ -8,7 +8,9 @@
 namespace setup {
 
 // Makes `destination` an exact copy of `source`, with the source's permission
-// bits, replacing any file of that name without a question.
+// bits, replacing any file of that name without a question. The copy is a new
+// file renamed over the name: a symbolic link there is replaced, never written
+// through, and a copy that fails leaves the old file as it was.
 //
 // A source that is not a regular file gets the warning "<source> does not
 // exist." and true: the installation goes on with the next file. A failed

@@ -1,6 +1,7 @@
 #include "editor/preferences/options_dialog.h"
 
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -13,13 +14,16 @@
 #include "editor/profile_settings.h"
 #include "editor/tool_table.h"
 #include "editor/toolbar_layout.h"
+#include "platform/runtime/text.h"
 
 namespace quillet {
 namespace {
 
 constexpr int kHourglass = 11;
 constexpr std::array<const char*, 5> kFontSizes = {"8.25", "9.75", "12", "13.5", "18"};
-constexpr const char* kBrowserFilter = "EXE Files (*.exe)|*.exe";
+// Programs here have no extension of their own: every file is offered, and
+// one that cannot run is reported when Launch Browser starts it.
+constexpr const char* kBrowserFilter = "Programs (*)|*";
 constexpr const char* kBrowserDialogTitle = "Browser Executable";
 constexpr const char* kEnhancedNote = "Note: Leaving a field blank will give the default for that field.";
 constexpr const char* kPlainNote = "These are are for Enhanced Commands - see Options screen.";
@@ -110,25 +114,42 @@ void OptionsDialog::Form_Load() {
     toolbar.FillCurrentTools();
 }
 
-// The document's own font and size are preselected. One the lists do not
-// offer (the profile's default "MS Sans Serif" at 10 is neither a font family
-// of this system nor a listed size) leaves its list without a selection, and
-// OK then keeps it: falling back to the last entry would change the
-// document's font at an OK that changed nothing.
+// The lists show the font in use. The document's own name is looked for
+// first, without regard to case; a name the system lacks (the profile's
+// default "MS Sans Serif") is shown by its stand-in, which is looked for next,
+// and only without that does the last font stay selected. A size the list
+// lacks selects the listed size nearest to the one the box really draws (10
+// points are drawn as 9.75). OK then applies what is selected.
 void OptionsDialog::SelectDocumentFont() {
     const forms::Font& font = ql.main->Document.Font();
-    for (int i = 0; i < cmbFont.ListCount(); ++i) {
-        if (cmbFont.List(i) == font.name) {
-            cmbFont.ListIndex(i);
-            break;
+    const std::optional<platform::ShownFont> shown = ql.app.Screen().FontShown(font.name, font.size);
+    const auto indexOf = [this](std::string_view name) -> std::optional<int> {
+        for (int i = 0; i < cmbFont.ListCount(); ++i)
+            if (runtime::EqualsNoCase(cmbFont.List(i).value_or(""), name)) return i;
+        return std::nullopt;
+    };
+    std::optional<int> fontIndex = indexOf(font.name);
+    if (!fontIndex && shown) fontIndex = indexOf(shown->family);
+    if (!fontIndex && cmbFont.ListCount() > 0) fontIndex = cmbFont.ListCount() - 1;
+    if (fontIndex) cmbFont.ListIndex(*fontIndex);
+
+    std::optional<int> sizeIndex;
+    for (int i = 0; i < cmbFontsize.ListCount() && !sizeIndex; ++i)
+        if (SizeOf(cmbFontsize.List(i).value_or("")) == font.size) sizeIndex = i;
+    if (!sizeIndex) {
+        const double drawn = shown ? shown->sizePoints : font.size;
+        double nearest = 0;
+        for (int i = 0; i < cmbFontsize.ListCount(); ++i) {
+            const std::optional<double> size = SizeOf(cmbFontsize.List(i).value_or(""));
+            if (!size) continue;
+            const double distance = std::abs(*size - drawn);
+            if (!sizeIndex || distance < nearest) {
+                sizeIndex = i;
+                nearest = distance;
+            }
         }
     }
-    for (int i = 0; i < cmbFontsize.ListCount(); ++i) {
-        if (SizeOf(cmbFontsize.List(i).value_or("")) == font.size) {
-            cmbFontsize.ListIndex(i);
-            break;
-        }
-    }
+    if (sizeIndex) cmbFontsize.ListIndex(*sizeIndex);
 }
 
 void OptionsDialog::Form_Unload(bool&) {

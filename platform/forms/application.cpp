@@ -57,6 +57,12 @@ std::optional<std::string> ScreenObject::Fonts(int index) const {
     return fonts[static_cast<std::size_t>(index)];
 }
 
+std::optional<platform::ShownFont> ScreenObject::FontShown(const std::string& name, double sizePoints) const {
+    auto* screen = app_.services().screen;
+    if (!screen) return std::nullopt;
+    return screen->FontShown(name, sizePoints);
+}
+
 std::string ClipboardObject::GetText() const {
     auto* clipboard = app_.services().clipboard;
     return clipboard ? platform::ClipboardGetDocumentText(*clipboard) : std::string{};

@@ -34,6 +34,9 @@ public:
     void MousePointer(int pointer);
     int FontCount() const;
     std::optional<std::string> Fonts(int index) const;
+    // The family and size a text box given this font really shows; nothing
+    // without a screen.
+    std::optional<platform::ShownFont> FontShown(const std::string& name, double sizePoints) const;
 
 private:
     Application& app_;

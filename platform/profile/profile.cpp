@@ -37,20 +37,20 @@ std::string WithValue(const IniLine& line, std::string_view value) {
 
 std::string GetPrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                     std::string_view def, std::size_t size, const std::string& file) {
-    if (size == 0) return {};
+    if (key && size == 0) return {};
     bool readable = true;
     const std::optional<std::string> content = detail::ReadWholeFile(file, readable);
     const std::vector<IniLine> lines = content ? detail::ParseLines(*content) : std::vector<IniLine>{};
     const std::size_t header = detail::FindSection(lines, section);
 
     if (!key) {
+        // Every name, whatever the size: a list cut to a buffer would leave
+        // files out of an installation without a word.
         std::string list;
         if (header == npos) return list;
         const std::size_t end = detail::SectionEnd(lines, header);
         for (std::size_t i = header + 1; i < end; ++i) {
-            if (lines[i].kind != LineKind::Key || lines[i].name.empty()) continue;
-            // The name, its zero byte and the list's closing zero byte must fit.
-            if (list.size() + lines[i].name.size() + 2 > size) break;
+            if (lines[i].kind != LineKind::Key || !lines[i].hasEquals || lines[i].name.empty()) continue;
             list += lines[i].name;
             list += '\0';
         }

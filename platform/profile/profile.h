@@ -6,7 +6,8 @@
 // hold blanks (blanks around a key name before "=" are not part of it). A
 // value is the text after the first "=" up to the line end, exactly as written:
 // nothing is trimmed or unquoted. Lines whose first non-blank character is ";"
-// are comments. A line without "=" in a section is a key with an empty value.
+// are comments. A line without "=" in a section is read as a key with an
+// empty value, but is not listed among the section's key names.
 //
 // Each call names the file afresh and keeps no handle on it.
 #pragma once
@@ -23,11 +24,10 @@ namespace profile {
 // when the file, section or key is missing; "" for a key present with an empty
 // value. Size 0 gives "".
 //
-// Without a key (std::nullopt): the key names of the section, in file order,
-// each followed by a zero byte, as many whole names as fit a buffer of `size`
-// bytes that also holds the list's closing zero byte (the terminator of the
-// returned string's c_str()). A name that does not fit is left out with all
-// after it, never cut. An empty list ("") for a missing file or section.
+// Without a key (std::nullopt): the names of the section's keys, in file
+// order, each followed by a zero byte; lines without "=" are no keys here.
+// Every name is listed whole, however long it or the section is: `size` does
+// not cut a list. An empty list ("") for a missing file or section.
 std::string GetPrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                     std::string_view def, std::size_t size, const std::string& file);
 

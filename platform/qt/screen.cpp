@@ -1,12 +1,14 @@
 #include "platform/qt/screen.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <algorithm>
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/units.h"
 
 namespace qtbackend {
@@ -83,6 +85,11 @@ std::vector<std::string> DesktopScreen::Fonts() {
     std::vector<std::string> names;
     for (const QString& family : FontFamilies()) names.push_back(family.toStdString());
     return names;
+}
+
+platform::ShownFont DesktopScreen::FontShown(const std::string& name, double sizePoints) {
+    const QFontInfo shown(DesktopFont({.name = name, .sizePoints = sizePoints}));
+    return {shown.family().toStdString(), shown.pointSizeF()};
 }
 
 }  // namespace qtbackend

@@ -27,6 +27,9 @@ public:
     void SetMousePointer(int pointer) override;
     int GetMousePointer() override;
     std::vector<std::string> Fonts() override;
+    // The face fontconfig matched for the name's desktop family, at the size
+    // Qt draws it.
+    platform::ShownFont FontShown(const std::string& name, double sizePoints) override;
 
 private:
     int pointer_ = platform::vbDefault;

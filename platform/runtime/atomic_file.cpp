@@ -33,10 +33,13 @@ std::string LinkTarget(const std::string& path) {
     return target.string();
 }
 
-std::error_code ReplaceFile(const std::string& path, std::string_view bytes, const ReplaceRules& rules) {
+std::error_code ReplaceFileFrom(const std::string& path, const FileFiller& fill, const ReplaceRules& rules) {
     const std::string target = rules.followLinks ? LinkTarget(path) : path;
     struct stat old {};
-    const bool hadFile = ::stat(target.c_str(), &old) == 0;
+    // Where links are not followed, the entry itself is what is replaced: a
+    // link there neither lends its target's mode nor refuses for it.
+    const bool hadEntry = (rules.followLinks ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old)) == 0;
+    const bool hadFile = hadEntry && !S_ISLNK(old.st_mode);
     if (hadFile) {
         if (S_ISDIR(old.st_mode)) return SystemError(EISDIR);
         if (rules.refuseUnwritable && ::access(target.c_str(), W_OK) != 0) return SystemError(errno);
@@ -60,8 +63,7 @@ std::error_code ReplaceFile(const std::string& path, std::string_view bytes, con
     FileDescriptor file(fd);
     const bool setMode = rules.mode || hadFile;
     const mode_t mode = rules.mode ? *rules.mode : old.st_mode & 07777;
-    int error = 0;
-    if (!WriteAll(file.get(), bytes)) error = errno;
+    int error = fill(file.get());
     if (!error && setMode && ::fchmod(file.get(), mode) != 0) error = errno;
     if (!error && ::fsync(file.get()) != 0) error = errno;
     if (!file.close() && !error) error = errno;
@@ -72,6 +74,11 @@ std::error_code ReplaceFile(const std::string& path, std::string_view bytes, con
     }
     FlushFolder(folder);
     return {};
+}
+
+std::error_code ReplaceFile(const std::string& path, std::string_view bytes, const ReplaceRules& rules) {
+    return ReplaceFileFrom(
+        path, [bytes](int fd) { return WriteAll(fd, bytes) ? 0 : errno; }, rules);
 }
 
 }  // namespace runtime

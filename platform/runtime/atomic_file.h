@@ -2,6 +2,7 @@
 // half written.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ struct ReplaceRules {
     // the old file's, and a new file gets 0666 less the umask.
     std::optional<mode_t> mode = std::nullopt;
     // Renaming over a symbolic link would put a plain file in the link's place:
-    // with this, the file the link leads to is replaced instead.
+    // with this, the file the link leads to is replaced instead. Without it the
+    // link itself gives way to the new file, and what it leads to is never
+    // touched.
     bool followLinks = true;
     // A file the user may not write stays refused, as writing it in place
     // would be, although renaming over it would succeed.
@@ -32,5 +35,14 @@ struct ReplaceRules {
 // target. On any failure the temporary file is removed, the old file is as it
 // was, and the result is the system's reason; an empty code on success.
 std::error_code ReplaceFile(const std::string& path, std::string_view bytes, const ReplaceRules& rules = {});
+
+// Writes the new file's content into the temporary file's descriptor: 0 when
+// all of it is written, else the system's error number.
+using FileFiller = std::function<int(int fd)>;
+
+// ReplaceFile for content that is written piece by piece: the same steps, with
+// `fill` in place of writing the bytes. `fill` is called only once the
+// temporary file exists; its failure is the result.
+std::error_code ReplaceFileFrom(const std::string& path, const FileFiller& fill, const ReplaceRules& rules = {});
 
 }  // namespace runtime

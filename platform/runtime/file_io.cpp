@@ -1,6 +1,7 @@
 #include "platform/runtime/file_io.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,5 +67,7 @@ WholeFile ReadWholeFile(const std::string& path) {
     result.bytes = std::move(bytes);
     return result;
 }
+
+void FailWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace runtime

@@ -38,6 +38,11 @@ struct WholeFile {
 // The whole file, read to its end (in one read when its size is known).
 WholeFile ReadWholeFile(const std::string& path);
 
+// From now on a write past the file size limit of the process (ulimit -f)
+// fails with EFBIG, which the writer reports, instead of ending the process
+// by the signal SIGXFSZ with whatever it has not saved.
+void FailWritesPastTheFileSizeLimit();
+
 // Both describe one entry on disk (device and inode), whatever names led there.
 inline bool SameEntry(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;

@@ -72,6 +72,12 @@ public:
 // ---- screen and application ----------------------------------------------
 enum MousePointer : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
 
+// A font as the screen really draws it.
+struct ShownFont {
+    std::string family;  // a stand-in where the system lacks the name asked for
+    double sizePoints = 0;
+};
+
 class ScreenService {
 public:
     virtual ~ScreenService() = default;
@@ -84,6 +90,9 @@ public:
     virtual int GetMousePointer() = 0;
     // The system's font families, sorted without regard to case.
     virtual std::vector<std::string> Fonts() = 0;
+    // What a text box given the font `name` at `sizePoints` shows: the family
+    // it draws with and the size it draws at (sizes are drawn in whole pixels).
+    virtual ShownFont FontShown(const std::string& name, double sizePoints) = 0;
 };
 
 // ---- help engine ---------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "editor/file_routines.h"
 #include "editor/undo.h"
 #include "files_fixture.h"
+#include "tests/child_process.h"
 
 namespace quillet::testing {
 namespace {
@@ -396,50 +397,61 @@ TEST_F(FilesTest, AFailedSaveIsReportedAndLeavesTheDocumentModified) {
     EXPECT_EQ(fake.screen.GetMousePointer(), platform::vbDefault);
 }
 
+// Permissions bind only a user without root rights: as root, the save runs in
+// a child process that has dropped them.
 TEST_F(FilesTest, SavingOverAReadOnlyFileFailsWithTheSystemsReason) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
     StartEditing();
     const std::string path = folder / "locked.html";
     WriteFile(path, "locked");
     ::chmod(path.c_str(), 0444);
     OpenThroughMenu(path);
     Edit("x");
-    fake.messageBox.Answer(vbOK);
-    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
-
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was a problem saving the file:\r\nPermission denied"});
-    EXPECT_EQ(ReadFile(path), "locked");
-    EXPECT_EQ(ql.FileSaved, 0);
-    EXPECT_EQ(main().Caption(), "Quillet - " + path);
+    const auto seen = test_support::AsUnprivilegedUser(folder.path(), [&]() -> test_support::Observations {
+        fake.messageBox.Answer(vbOK);
+        if (!driver.pickMenu(main(), "mnuFileSave")) return {"Save could not be picked"};
+        test_support::Observations seen = MessageTexts();
+        seen.push_back(ReadFile(path));
+        seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+        seen.push_back(main().Caption());
+        return seen;
+    });
+    if (!seen) GTEST_SKIP() << "no user without root rights to run as";
+    EXPECT_EQ(*seen, (test_support::Observations{"There was a problem saving the file:\r\nPermission denied", "locked",
+                                                 "FileSaved=0", "Quillet - " + path}));
 }
 
-// A write that fails half-way (here: past the file size limit) must leave the
-// old file whole and no temporary file behind.
-TEST_F(FilesTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
-    StartEditing();
+// Past a real file size limit, in a child process that starts the program
+// with the signal's default action (ending the process): the save fails with
+// the system's reason, the old file stays whole, no temporary file is left
+// and the unsaved text is still there, marked modified.
+TEST_F(FilesTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
     const std::string path = folder / "precious.html";
     WriteFile(path, "precious");
-    OpenThroughMenu(path);
-    Edit(std::string(200, 'x'));
-
-    rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    fake.messageBox.Answer(vbOK);
-    const bool picked = driver.pickMenu(main(), "mnuFileSave");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
-    ASSERT_TRUE(picked);
-
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was a problem saving the file:\r\nFile too large"});
-    EXPECT_EQ(ReadFile(path), "precious");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
-    EXPECT_EQ(entries, 1);
-    EXPECT_EQ(ql.FileSaved, 0);
+    const test_support::Observations seen = test_support::InChildProcess(
+        [&]() -> test_support::Observations {
+            StartEditing();
+            OpenThroughMenu(path);
+            Edit(std::string(200, 'x'));
+            rlimit small {};
+            if (::getrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to read"};
+            small.rlim_cur = 100;
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to set"};
+            fake.messageBox.Answer(vbOK);
+            if (!driver.pickMenu(main(), "mnuFileSave")) return {"Save could not be picked"};
+            test_support::Observations seen = MessageTexts();
+            seen.push_back(ReadFile(path));
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                seen.push_back(entry.path().filename().string());
+            seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+            seen.push_back(document().Text());
+            return seen;
+        },
+        [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            return std::string();
+        });
+    EXPECT_EQ(seen, (test_support::Observations{"There was a problem saving the file:\r\nFile too large", "precious",
+                                                "precious.html", "FileSaved=0", std::string(200, 'x') + "precious"}));
 }
 
 TEST_F(FilesTest, SavingThroughASymbolicLinkWritesItsTargetAndKeepsItsMode) {

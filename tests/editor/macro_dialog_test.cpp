@@ -129,9 +129,10 @@ TEST_F(MacroDialogTest, EmptyingEveryRowUndefinesEveryMacro) {
     }
 }
 
-// Nothing is applied from a refused OK: a Cancel after it changes nothing, and
-// the menu never shows a macro the profile does not hold.
-TEST_F(MacroDialogTest, ARowWithTextsButNoCaptionIsRefusedAndNothingIsApplied) {
+// Every row is checked before any is applied: a refused OK applies no row, not
+// even the rows before the refused one, so a Cancel after it leaves the menu
+// as it was and the menu never shows a macro the profile does not hold.
+TEST_F(MacroDialogTest, ARefusedRowAppliesNoRowNotEvenThoseBeforeItAndCancelThenKeepsTheOldMenu) {
     Define({{"One", "<1>", ""}});
     MacroDialog& dialog = OpenMacros();
     Fill(dialog, 0, {"Changed", "<changed>", ""});

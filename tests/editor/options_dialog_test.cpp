@@ -184,29 +184,41 @@ TEST_F(OptionsDialogTest, LoadListsTheScreenFontsSortedAndTheFiveSizes) {
     EXPECT_EQ(dialog.cmbFontsize.Text(), "13.5");
 }
 
-// The profile's default font is no font family here, and its default size is
-// none of the listed ones: neither is replaced by an OK that changed nothing.
-TEST_F(OptionsDialogTest, AFontOrSizeTheListsLackIsKeptByOK) {
+// The lists always show the font in use: the document's name without regard
+// to case, else the family the box draws in its place, else the last font;
+// the size itself, else the listed size nearest to the one drawn. OK applies
+// what is shown.
+TEST_F(OptionsDialogTest, TheListsShowTheFontInUseAndOKAppliesIt) {
+    fake.screen.SetFontStandIn("MS Sans Serif", "DejaVu Sans");
     const struct {
-        const char* name;
+        const char* name;  // nothing: the font a fresh profile gives
         double size;
         const char* shownName;
         const char* shownSize;
+        double appliedSize;
     } cases[] = {
-        {"MS Sans Serif", 10, "", ""},
-        {"courier new", 9.75, "", "9.75"},
-        {"Arial", 11, "Arial", ""},
+        {nullptr, 0, "DejaVu Sans", "9.75", 9.75},
+        {"ms sans serif", 12, "DejaVu Sans", "12", 12},
+        {"courier new", 9.75, "Courier New", "9.75", 9.75},
+        {"Arial", 11, "Arial", "12", 12},
+        {"Arial", 7, "Arial", "8.25", 8.25},
+        {"Wingdings", 30, "Times New Roman", "18", 18},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        document().FontName(c.name);
-        document().FontSize(c.size);
+        SCOPED_TRACE(c.name ? c.name : "a fresh profile");
+        if (c.name) {
+            document().FontName(c.name);
+            document().FontSize(c.size);
+        }
         OptionsDialog& dialog = OpenOptions();
         EXPECT_EQ(dialog.cmbFont.Text(), c.shownName);
         EXPECT_EQ(dialog.cmbFontsize.Text(), c.shownSize);
         ASSERT_TRUE(driver.click(dialog.btnOptOK));
-        EXPECT_EQ(document().Font().name, c.name);
-        EXPECT_EQ(document().Font().size, c.size);
+        EXPECT_EQ(document().Font().name, c.shownName);
+        EXPECT_EQ(document().Font().size, c.appliedSize);
+        const std::string written = ReadFile(profile());
+        EXPECT_NE(written.find("FontSize=" + std::string(c.shownSize) + "\r\nFontName=" + c.shownName + "\r\n"),
+                  std::string::npos);
     }
 }
 
@@ -405,7 +417,7 @@ TEST_F(OptionsDialogTest, TheBrowserIsChosenInTheOpenDialogAndItsPresetsComeBack
     const platform::FileDialogRequest& request = fake.commonDialog.FileRequests().back();
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.title, "Browser Executable");
-    EXPECT_EQ(request.filter, "EXE Files (*.exe)|*.exe");
+    EXPECT_EQ(request.filter, "Programs (*)|*");
     EXPECT_EQ(request.initDir, "/home/ann/Site");
     EXPECT_EQ(request.fileName, "");
     EXPECT_EQ(dialog.txtBrowser.Text(), "/opt/Browsers/WebView");

@@ -110,6 +110,7 @@ TEST(NameFilters, DescriptionPatternPairsBecomeQtFilters) {
         {"Notes (old)|*.txt", {"Notes (old) (*.txt)"}},
         {"Pictures|*.gif;*.jpg; *.png", {"Pictures (*.gif *.jpg *.png)"}},
         {"Programs|*.exe", {"Programs (*.exe)"}},
+        {"Programs (*)|*", {"Programs (*)"}},
         {"Text", {"Text (*)"}},
         {"", {}},
     };
@@ -304,6 +305,31 @@ TEST(DesktopScreen, FontFamiliesEachOnceWithoutFoundrySortedWithoutCase) {
         if (i == 0) continue;
         const QString before = QString::fromStdString(fonts[i - 1]), here = QString::fromStdString(fonts[i]);
         EXPECT_LT(QString::compare(before, here, Qt::CaseInsensitive), 0) << fonts[i - 1] << " / " << fonts[i];
+    }
+}
+
+// The family drawn is one of the listed families, so that the Options dialog
+// can select it; sizes are drawn in whole pixels.
+TEST(DesktopScreen, AFontIsShownByItsStandInInWholePixels) {
+    qtbackend::DesktopScreen screen;
+    const struct {
+        const char* name;
+        double size;
+        const char* family;
+        double shownSize;
+    } cases[] = {
+        {"MS Sans Serif", 10, "Liberation Sans", 9.75},
+        {"Times New Roman", 12, "Liberation Serif", 12},
+        {"DejaVu Sans", 13.5, "DejaVu Sans", 13.5},
+        {"DejaVu Sans", 11, "DejaVu Sans", 11.25},
+    };
+    const std::vector<std::string> fonts = screen.Fonts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::ShownFont shown = screen.FontShown(c.name, c.size);
+        EXPECT_EQ(shown.family, c.family);
+        EXPECT_DOUBLE_EQ(shown.sizePoints, c.shownSize);
+        EXPECT_NE(std::find(fonts.begin(), fonts.end(), shown.family), fonts.end());
     }
 }
 

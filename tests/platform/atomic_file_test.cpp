@@ -17,6 +17,7 @@
 
 #include "platform/runtime/atomic_file.h"
 #include "platform/runtime/file_io.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST_F(AtomicFile, FollowsSymbolicLinksToTheirTargetUnlessToldNotTo) {
     EXPECT_FALSE(fs::is_symlink(folder / "first"));
     EXPECT_EQ(Bytes("first"), "in the link's place");
     EXPECT_EQ(Bytes("real/page.html"), "through the links");
+
+    // A link that is not followed lends nothing of its target: neither its
+    // mode, nor a refusal for a file the user may not write, nor a folder's
+    // refusal.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    Put("real/locked", "locked", 0444);
+    fs::create_symlink("real/locked", folder / "to-locked");
+    fs::create_symlink("real", folder / "to-folder");
+    for (const char* link : {"to-locked", "to-folder"}) {
+        SCOPED_TRACE(link);
+        EXPECT_FALSE(runtime::ReplaceFile(Path(link), "new", {.followLinks = false, .refuseUnwritable = true}));
+        EXPECT_FALSE(fs::is_symlink(folder / link));
+        EXPECT_EQ(Bytes(link), "new");
+        EXPECT_EQ(Mode(link), 0666u & ~mask);
+    }
+    EXPECT_EQ(Bytes("real/locked"), "locked");
+    EXPECT_EQ(Mode("real/locked"), 0444u);
 }
 
 // Past the file size limit the write fails half-way, after the temporary
@@ -144,9 +163,14 @@ TEST_F(AtomicFile, RefusalsGiveTheSystemsReasonAndChangeNothing) {
     EXPECT_EQ(runtime::ReplaceFile(Path("missing/page.html"), "x").value(), ENOENT);
 
     Put("locked.html", "locked", 0444);
-    if (::geteuid() != 0) {  // the superuser may write any file
-        EXPECT_EQ(runtime::ReplaceFile(Path("locked.html"), "x", {.refuseUnwritable = true}).value(), EACCES);
-        EXPECT_EQ(Bytes("locked.html"), "locked");
+    // The refusal binds a user without root rights; as root it is checked in a
+    // child process that has dropped them.
+    const auto refused = test_support::AsUnprivilegedUser(folder.string(), [&]() -> test_support::Observations {
+        const std::error_code failure = runtime::ReplaceFile(Path("locked.html"), "x", {.refuseUnwritable = true});
+        return {failure.message(), Bytes("locked.html")};
+    });
+    if (refused) {
+        EXPECT_EQ(*refused, (test_support::Observations{"Permission denied", "locked"}));
     }
     // Without the refusal a read-only file is replaced like any other, and
     // stays read-only.

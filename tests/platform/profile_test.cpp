@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -124,20 +125,24 @@ TEST_F(ProfileFile, IntegerTakesLeadingDigits) {
         EXPECT_EQ(profile::GetPrivateProfileInt("Quillet", c.key, 33, file), c.expected) << c.key;
 }
 
-TEST_F(ProfileFile, KeyNamesListWholeNamesThatFit) {
-    Put("[RootFiles]\r\nreadme.txt=\r\nLicense.TXT\r\n;note\r\nsub/data.bin=1\r\n[HelpFiles]\r\nmain.hlp\r\n");
-    const std::string all = "readme.txt\0License.TXT\0sub/data.bin\0"s;
+// Only lines with "=" are keys of a listing; none is ever left out, whatever
+// the buffer size asked for or the length of a name.
+TEST_F(ProfileFile, KeyNamesListEveryKeyInFileOrder) {
+    Put("[RootFiles]\r\nreadme.txt=\r\nLicense.TXT\r\n;note\r\nsub/data.bin=1\r\n  \r\n=orphan\r\n"
+        "[HelpFiles]\r\nmain.hlp\r\nmain.cnt=\r\n");
+    const std::string all = "readme.txt\0sub/data.bin\0"s;
     EXPECT_EQ(profile::GetPrivateProfileString("rootfiles", std::nullopt, "ignored", 8192, file), all);
-    EXPECT_EQ(profile::SplitNameList(all), (std::vector<std::string>{"readme.txt", "License.TXT", "sub/data.bin"}));
-    // Each name takes its length plus one, and the list's closing zero one more.
-    EXPECT_EQ(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", all.size() + 1, file), all);
-    EXPECT_EQ(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", all.size(), file),
-              "readme.txt\0License.TXT\0"s);
-    EXPECT_EQ(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", 12, file), "readme.txt\0"s);
-    EXPECT_EQ(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", 11, file), "");
-    EXPECT_EQ(profile::GetPrivateProfileString("HelpFiles", std::nullopt, "", 8192, file), "main.hlp\0"s);
+    EXPECT_EQ(profile::SplitNameList(all), (std::vector<std::string>{"readme.txt", "sub/data.bin"}));
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{11}, all.size()})
+        EXPECT_EQ(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", size, file), all) << size;
+    EXPECT_EQ(profile::GetPrivateProfileString("HelpFiles", std::nullopt, "", 8192, file), "main.cnt\0"s);
     EXPECT_EQ(profile::GetPrivateProfileString("Nowhere", std::nullopt, "", 8192, file), "");
     EXPECT_TRUE(profile::SplitNameList("").empty());
+
+    const std::string huge(5 * 1024 * 1024, 'k');
+    Put("[RootFiles]\r\n" + huge + "=\r\nreadme.txt=\r\n");
+    EXPECT_EQ(profile::SplitNameList(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", 8192, file)),
+              (std::vector<std::string>{huge, "readme.txt"}));
 }
 
 struct WriteCase {
@@ -253,13 +258,19 @@ TEST_F(ProfileFile, FailedWriteLeavesTheFileAndNoLeftovers) {
 
     EXPECT_FALSE(profile::WritePrivateProfileString("A", "x", "1", (folder / "missing" / "Quillet.ini").string()));
 
-    if (::geteuid() != 0) {  // the owner of every file can write anywhere
-        Put("[A]\r\nx=1\r\n");
+    // A folder without write permission binds a user without root rights; as
+    // root it is checked in a child process that has dropped them.
+    Put("[A]\r\nx=1\r\n");
+    const auto seen = test_support::AsUnprivilegedUser(folder.string(), [&]() -> test_support::Observations {
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_FALSE(profile::WritePrivateProfileString("A", "x", "2", file));
+        const bool written = profile::WritePrivateProfileString("A", "x", "2", file);
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_EQ(Bytes(), "[A]\r\nx=1\r\n");
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Quillet.ini"});
+        test_support::Observations seen = {written ? "written" : "refused", Bytes()};
+        for (const std::string& name : FolderEntries()) seen.push_back(name);
+        return seen;
+    });
+    if (seen) {
+        EXPECT_EQ(*seen, (test_support::Observations{"refused", "[A]\r\nx=1\r\n", "Quillet.ini"}));
     }
 }
 

@@ -65,8 +65,9 @@ TEST(Distribution, LookupTriesTheExactNameFirstThenIgnoresAsciiCase) {
 
 TEST(Distribution, ListingGivesKeyNamesInFileOrderIgnoringValues) {
     ScratchFolder dist;
+    // A line without "=" is no key of the listing.
     WriteFile(dist / "SETUP.INI",
-              "[RootFiles]\r\nreadme.txt=\r\nLicense.TXT=1\r\nDocs\\Guide.txt\r\n"
+              "[RootFiles]\r\nreadme.txt=\r\nLicense.TXT=1\r\nNotes.txt\r\nDocs\\Guide.txt=\r\n"
               "[HelpFiles]\r\noriwen.hlp=\r\n");
     EXPECT_THAT(ListedNames(dist / "SETUP.INI", "RootFiles"), ElementsAre("readme.txt", "License.TXT", "Docs\\Guide.txt"));
     EXPECT_THAT(ListedNames(dist / "SETUP.INI", "HelpFiles"), ElementsAre("oriwen.hlp"));
@@ -74,25 +75,21 @@ TEST(Distribution, ListingGivesKeyNamesInFileOrderIgnoringValues) {
     EXPECT_THAT(ListedNames(dist / "MISSING.INI", "RootFiles"), IsEmpty());
 }
 
-TEST(Distribution, NamesBeyondTheListingAreLeftOutWholeNeverCut) {
+TEST(Distribution, ALongSectionIsListedWhole) {
     ScratchFolder dist;
-    // 82 names of 100 bytes: 81 of them (with their zero bytes, 8,181 bytes)
-    // fit the 8,192-byte listing with its closing zero; the 82nd would not.
+    // 200 names of 100 bytes: well past any fixed listing buffer.
     std::string ini = "[RootFiles]\r\n";
     std::vector<std::string> names;
-    for (int i = 0; i < 82; ++i) {
+    for (int i = 0; i < 200; ++i) {
         std::string name = "file" + std::to_string(100 + i);
         name += std::string(100 - name.size(), 'x');
         names.push_back(name);
         ini += name + "=\r\n";
     }
-    // A name that would still fit after the 81st was dropped is not listed either.
-    ini += "short\r\n";
+    names.push_back("short");
+    ini += "short=\r\n";
     WriteFile(dist / "SETUP.INI", ini);
-    const std::vector<std::string> listed = ListedNames(dist / "SETUP.INI", "RootFiles");
-    ASSERT_EQ(listed.size(), 81u);
-    EXPECT_EQ(listed.back(), names[80]);
-    for (const std::string& name : listed) EXPECT_EQ(name.size(), 100u);
+    EXPECT_EQ(ListedNames(dist / "SETUP.INI", "RootFiles"), names);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "messages.h"
+#include "tests/child_process.h"
 #include "platform/services/headless/message_box.h"
 #include "scratch.h"
 #include "setup/file_append.h"
@@ -84,13 +87,11 @@ TEST_F(FileAppendTest, TheSourceItselfIsNeverEmptied) {
     WriteFile(scratch / "dist/ORIWEN.EXE", "the only copy");
     std::filesystem::create_directory_symlink(scratch / "dist", scratch / "alias");
     std::filesystem::create_hard_link(scratch / "dist/ORIWEN.EXE", scratch / "dist/hard.exe");
-    std::filesystem::create_symlink(scratch / "dist/ORIWEN.EXE", scratch / "soft.exe");
     const std::string sameFile[] = {
         scratch / "dist/ORIWEN.EXE",
         scratch / "dist/./ORIWEN.EXE",
         scratch / "alias/ORIWEN.EXE",
         scratch / "dist/hard.exe",
-        scratch / "soft.exe",
     };
     for (const std::string& destination : sameFile) {
         SCOPED_TRACE(destination);
@@ -99,6 +100,49 @@ TEST_F(FileAppendTest, TheSourceItselfIsNeverEmptied) {
         EXPECT_THAT(Boxes(box), ElementsAre("Setup|16|Cannot create file " + destination));
         EXPECT_EQ(ReadFile(scratch / "dist/ORIWEN.EXE"), "the only copy");
     }
+}
+
+// The copy replaces the destination's directory entry: a link there, even one
+// to the source, gives way to a plain file, and its target keeps its content.
+TEST_F(FileAppendTest, ALinkAtTheDestinationIsReplacedNotWrittenThrough) {
+    WriteFile(scratch / "dist/readme.txt", "the distribution's readme");
+    WriteFile(scratch / "outside/notes.txt", "the user's notes");
+    std::filesystem::create_directories(scratch / "target");
+    std::filesystem::create_symlink(scratch / "outside/notes.txt", scratch / "target/readme.txt");
+    std::filesystem::create_symlink(scratch / "dist/readme.txt", scratch / "target/source.txt");
+    std::filesystem::create_symlink(scratch / "outside", scratch / "target/folder.txt");
+    for (const char* name : {"readme.txt", "source.txt", "folder.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string destination = scratch / "target/" + name;
+        ASSERT_TRUE(FileAppend(scratch / "dist/readme.txt", destination, messages));
+        EXPECT_FALSE(std::filesystem::is_symlink(destination));
+        EXPECT_EQ(ReadFile(destination), "the distribution's readme");
+    }
+    EXPECT_EQ(ReadFile(scratch / "outside/notes.txt"), "the user's notes");
+    EXPECT_EQ(ReadFile(scratch / "dist/readme.txt"), "the distribution's readme");
+    EXPECT_THAT(Entries(scratch / "outside"), ElementsAre("notes.txt"));
+    EXPECT_THAT(box.Calls(), IsEmpty());
+}
+
+// Past the file size limit the write fails: the old file stays whole and no
+// temporary file is left beside it.
+TEST_F(FileAppendTest, ACopyThatFailsHalfWayLeavesTheOldFileAsItWas) {
+    WriteFile(scratch / "dist/big.bin", Pattern(3 * kCopyBlock));
+    WriteFile(scratch / "target/big.bin", "the old file");
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = kCopyBlock + 1;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool copied = FileAppend(scratch / "dist/big.bin", scratch / "target/big.bin", messages);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(copied);
+    EXPECT_THAT(Boxes(box), ElementsAre("Setup|16|Stream write error"));
+    EXPECT_EQ(ReadFile(scratch / "target/big.bin"), "the old file");
+    EXPECT_THAT(Entries(scratch / "target"), ElementsAre("big.bin"));
 }
 
 TEST_F(FileAppendTest, ADestinationThatCannotBeCreatedEndsTheHandler) {
@@ -119,23 +163,32 @@ TEST_F(FileAppendTest, ADestinationThatCannotBeCreatedEndsTheHandler) {
     }
 }
 
+// Permissions bind only a user without root rights: as root, these run in a
+// child process that has dropped them.
 TEST_F(FileAppendTest, AReadOnlyDestinationFileIsNotReplaced) {
-    if (!PermissionsBind()) GTEST_SKIP() << "file permissions do not bind this process";
     WriteFile(scratch / "new.txt", "new");
     WriteFile(scratch / "old.txt", "old");
     ::chmod((scratch / "old.txt").c_str(), 0444);
-    EXPECT_FALSE(FileAppend(scratch / "new.txt", scratch / "old.txt", messages));
-    EXPECT_THAT(Boxes(box), ElementsAre("Setup|16|Cannot create file " + scratch / "old.txt"));
-    EXPECT_EQ(ReadFile(scratch / "old.txt"), "old");
+    const auto seen = test_support::AsUnprivilegedUser(scratch.Path(), [&]() -> test_support::Observations {
+        const bool copied = FileAppend(scratch / "new.txt", scratch / "old.txt", messages);
+        return {copied ? "copied" : "refused", Boxes(box).empty() ? "no box" : Boxes(box).front(),
+                ReadFile(scratch / "old.txt"), Entries(scratch.Path()).size() == 2 ? "no leftovers" : "leftovers"};
+    });
+    if (!seen) GTEST_SKIP() << "no user without root rights to run as";
+    EXPECT_THAT(*seen, ElementsAre("refused", "Setup|16|Cannot create file " + scratch / "old.txt", "old",
+                                   "no leftovers"));
 }
 
 TEST_F(FileAppendTest, AnUnreadableSourceEndsTheHandler) {
-    if (!PermissionsBind()) GTEST_SKIP() << "file permissions do not bind this process";
     WriteFile(scratch / "secret.txt", "secret");
     ::chmod((scratch / "secret.txt").c_str(), 0);
-    EXPECT_FALSE(FileAppend(scratch / "secret.txt", scratch / "copy.txt", messages));
-    EXPECT_THAT(Boxes(box), ElementsAre("Setup|16|Cannot open file " + scratch / "secret.txt"));
-    EXPECT_FALSE(Exists(scratch / "copy.txt"));
+    const auto seen = test_support::AsUnprivilegedUser(scratch.Path(), [&]() -> test_support::Observations {
+        const bool copied = FileAppend(scratch / "secret.txt", scratch / "copy.txt", messages);
+        return {copied ? "copied" : "refused", Boxes(box).empty() ? "no box" : Boxes(box).front(),
+                Exists(scratch / "copy.txt") ? "a copy" : "no copy"};
+    });
+    if (!seen) GTEST_SKIP() << "no user without root rights to run as";
+    EXPECT_THAT(*seen, ElementsAre("refused", "Setup|16|Cannot open file " + scratch / "secret.txt", "no copy"));
 }
 
 }  // namespace

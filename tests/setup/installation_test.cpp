@@ -140,6 +140,21 @@ TEST_F(InstallationTest, AMissingListedFileIsSkippedAndTheNextOneCopied) {
     EXPECT_EQ(shell.Links().size(), 2u);
 }
 
+// A name longer than any file name the system allows is warned about like a
+// missing file; the names after it are installed all the same.
+TEST_F(InstallationTest, AnAbsurdlyLongNameIsWarnedAboutAndTheNextOneInstalled) {
+    const std::string huge(5 * 1024 * 1024, 'k');
+    List("[RootFiles]\r\n" + huge + "=\r\nReadMe.txt=\r\n[HelpFiles]\r\n" + std::string(300, 'h') +
+         ".hlp=\r\nOriwen.hlp=\r\n");
+    std::filesystem::create_directory(target);
+    ASSERT_TRUE(Finish(target));
+    EXPECT_EQ(ReadFile(target + "ReadMe.txt"), "read me");
+    EXPECT_THAT(Entries(target + "help"), ElementsAre("Oriwen.hlp"));
+    EXPECT_THAT(Boxes(box), ElementsAre("Warning|48|" + dist + huge + " does not exist.",
+                                        "Warning|48|" + dist + std::string(300, 'h') + ".hlp does not exist."));
+    EXPECT_EQ(shell.Links().size(), 2u);
+}
+
 TEST_F(InstallationTest, WithoutSetupIniOnlyTheProgramAnEmptyHelpFolderAndTheShortcuts) {
     std::filesystem::remove(dist + "SETUP.INI");
     std::filesystem::create_directory(target);
@@ -182,6 +197,32 @@ TEST_F(InstallationTest, AHelpFolderThatCannotBeMadeShowsAtTheFirstHelpFile) {
     ASSERT_FALSE(Finish(target));
     EXPECT_THAT(Boxes(box), ElementsAre("Setup|16|Cannot create file " + target + "help/Oriwen.hlp"));
     EXPECT_THAT(shell.Links(), IsEmpty());
+}
+
+// Links already at the destination, to files outside it, give way to the
+// installed files; what they lead to is never written.
+TEST_F(InstallationTest, LinksAtTheDestinationAreReplacedNeverWrittenThrough) {
+    WriteFile(scratch / "outside/diary.txt", "my diary");
+    WriteFile(scratch / "outside/program", "another program");
+    std::filesystem::create_directories(target + "help");
+    std::filesystem::create_symlink(scratch / "outside/diary.txt", target + "ReadMe.txt");
+    std::filesystem::create_symlink(scratch / "outside/program", target + "oriwen.exe");
+    std::filesystem::create_symlink(scratch / "outside/diary.txt", target + "help/Oriwen.hlp");
+    std::filesystem::create_symlink(scratch / "outside/nowhere", target + "LICENSE");
+    ASSERT_TRUE(Finish(target));
+    EXPECT_THAT(box.Calls(), IsEmpty());
+    for (const char* installed : {"ReadMe.txt", "oriwen.exe", "help/Oriwen.hlp", "LICENSE"}) {
+        SCOPED_TRACE(installed);
+        EXPECT_FALSE(std::filesystem::is_symlink(target + installed));
+    }
+    EXPECT_EQ(ReadFile(target + "ReadMe.txt"), "read me");
+    EXPECT_EQ(ReadFile(target + "oriwen.exe"), "the program");
+    EXPECT_EQ(ReadFile(target + "help/Oriwen.hlp"), "help");
+    EXPECT_EQ(ReadFile(target + "LICENSE"), "licence");
+    EXPECT_EQ(ReadFile(scratch / "outside/diary.txt"), "my diary");
+    EXPECT_EQ(ReadFile(scratch / "outside/program"), "another program");
+    EXPECT_THAT(Entries(scratch / "outside"), ElementsAre("diary.txt", "program"));
+    EXPECT_THAT(Entries(target), ElementsAre("LICENSE", "ReadMe.txt", "help", "oriwen.exe"));
 }
 
 TEST_F(InstallationTest, NamesThatWouldLeaveTheirFoldersAreNotInstalled) {

@@ -1,5 +1,8 @@
 #include "platform/services/headless/screen.h"
 
+#include <cmath>
+
+#include "platform/runtime/text.h"
 #include "platform/services/headless/unscripted.h"
 
 namespace platform::headless {
@@ -15,6 +18,18 @@ std::vector<std::string> HeadlessScreen::Fonts() {
         return {};
     }
     return *fonts_;
+}
+
+ShownFont HeadlessScreen::FontShown(const std::string& name, double sizePoints) {
+    ShownFont shown{name, sizePoints};
+    for (const auto& [asked, family] : standIns_) {
+        if (runtime::EqualsNoCase(asked, name)) {
+            shown.family = family;
+            break;
+        }
+    }
+    if (dpi_ > 0 && sizePoints > 0) shown.sizePoints = std::round(sizePoints * dpi_ / 72.0) * 72.0 / dpi_;
+    return shown;
 }
 
 }  // namespace platform::headless

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/services.h"
@@ -20,6 +21,9 @@ public:
     void SetLogicalDpi(int dpi) { dpi_ = dpi; }
     // The font families the system offers; asking before they are set fails.
     void SetFonts(std::vector<std::string> fonts) { fonts_ = std::move(fonts); }
+    // The family drawn for a font name the system lacks (matched without
+    // regard to ASCII case); a name without a stand-in is drawn as itself.
+    void SetFontStandIn(std::string name, std::string family) { standIns_.emplace_back(std::move(name), std::move(family)); }
 
     int WidthTwips() override { return width_; }
     int HeightTwips() override { return height_; }
@@ -27,6 +31,10 @@ public:
     void SetMousePointer(int pointer) override;
     int GetMousePointer() override { return pointer_; }
     std::vector<std::string> Fonts() override;
+    // The stand-in's family, at the size of the nearest whole number of
+    // pixels at the logical resolution, as a desktop draws it (10 points at
+    // 96 dpi are 13 pixels: 9.75 points).
+    ShownFont FontShown(const std::string& name, double sizePoints) override;
 
     // Every value the pointer was set to, in order (the hourglass shown and
     // taken back again leaves {11, 0}).
@@ -39,6 +47,7 @@ private:
     int pointer_ = vbDefault;
     std::vector<int> pointerHistory_;
     std::optional<std::vector<std::string>> fonts_;
+    std::vector<std::pair<std::string, std::string>> standIns_;
 };
 
 }  // namespace platform::headless
