@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <vector>
 
 #include "platform/qt/common_dialog.h"
@@ -76,11 +77,27 @@ protected:
     }
 };
 
+// A message can quote a name from outside (a file list, a document): a name of
+// megabytes would keep the box laying out its label for minutes. A line longer
+// than a screen shows its start and its end around an ellipsis.
+constexpr qsizetype kLongestLineShown = 300;
+
+QString ElidedLine(const QString& line) {
+    if (line.size() <= kLongestLineShown) return line;
+    qsizetype head = kLongestLineShown / 2;
+    qsizetype tail = line.size() - kLongestLineShown / 2;
+    if (line.at(head - 1).isHighSurrogate()) --head;
+    if (line.at(tail).isLowSurrogate()) ++tail;
+    return line.left(head) + QChar(0x2026) + line.mid(tail);
+}
+
 QString LineBreaks(std::string_view text) {
     QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+    QStringList lines = shown.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = ElidedLine(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace

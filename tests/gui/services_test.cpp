@@ -59,6 +59,22 @@ const MessageBoxCase kMessageBoxCases[] = {
     {48, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, 1, 1},
 };
 
+TEST(DesktopMessageBox, AHugeLineShowsItsStartAndEndAndTheOtherLinesWhole) {
+    const std::string name = "/tmp/" + std::string(5'000'000, 'a') + "z";
+    QString shown;
+    WhenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        Key(box->defaultButton(), Qt::Key_Space);
+    });
+    qtbackend::DesktopMessageBox().MsgBox(name + " does not exist.\r\nSecond line", 48, "Setup");
+    EXPECT_LT(shown.size(), 400);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/tmp/aaa")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("az does not exist.\nSecond line")));
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+}
+
 TEST(DesktopMessageBox, StylesGiveIconButtonsDefaultAndEscapeRule) {
     for (const MessageBoxCase& c : kMessageBoxCases) {
         SCOPED_TRACE(c.style);
