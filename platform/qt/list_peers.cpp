@@ -135,6 +135,11 @@ public:
             edit->setAcceptDrops(false);
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             backend_.Bind(edit, combo_);
+            // When its field loses the focus, Qt's combo box picks the list
+            // item its text names and reports it as the user's choice: the
+            // model would select the item and give the box the focus back,
+            // so the access key that moved the focus away would be undone.
+            QObject::disconnect(edit, &QLineEdit::editingFinished, Combo(), nullptr);
         }
         QObject::connect(Combo(), &QComboBox::activated, Combo(), [this](int index) {
             forms::ComboBox& combo = combo_;
