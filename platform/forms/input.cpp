@@ -349,9 +349,14 @@ bool Input::defaultKeyAction(Control& target, int key, int shift) {
             list.openSelected();
             return true;
         }
-        if (key == vbKeyUp) return list.ListIndex(list.ListIndex() - 1), true;
-        if (key == vbKeyDown) return list.ListIndex(list.ListIndex() + 1), true;
-        return false;
+        if (!isListKey(key)) return false;
+        // Its rows run from the root (index -ancestorCount) down to the last
+        // subfolder; a page is the rows it shows, less the one kept in sight.
+        const int first = -list.ancestorCount();
+        const int rowHeight = app_.scaleMode() == ScaleMode::Twips ? 16 * 15 : 16;
+        const int page = std::max(1, list.Height() / rowHeight - 1);
+        list.ListIndex(first + listMove(list.ListIndex() - first, list.ListCount() - first, key, page));
+        return true;
     }
     default: return false;
     }
