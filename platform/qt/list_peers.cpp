@@ -62,6 +62,9 @@ public:
         : ControlPeer(backend, list, new QListWidget(parent), MouseRoute::None), list_(list) {
         List()->setSelectionMode(list_.MultiSelect() == 0 ? QAbstractItemView::SingleSelection
                                                           : QAbstractItemView::MultiSelection);
+        // The run time's list box scrolls only up and down: a long item is cut
+        // at the right edge, never given a scroll bar the design lacks.
+        List()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (const std::string& item : list_.items()) List()->addItem(Shown(item));
         new ItemMouse(
             List(), Liveness(),

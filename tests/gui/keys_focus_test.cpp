@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -91,6 +93,21 @@ TEST_F(KeysTest, TextSetByCodeShorterThanTheCaretPositionIsShown) {
     dialog.txtLink.Text("");
     EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtLink)->text(), QString());
     EXPECT_EQ(dialog.txtLink.SelStart(), 0);
+}
+
+// ---- lists -------------------------------------------------------------------------
+
+TEST_F(BackendTest, AListBoxWithALongItemShowsNoHorizontalScrollBar) {
+    forms::Form form(app, "frmOptions", {.caption = "Quillet Options", .clientWidth = 4000, .clientHeight = 3000});
+    forms::ListBox lstTools{form, "lstTools",
+                            {.list = {"Inserts a Hypertext Link or an Anchor into the document at the caret", "Bold"},
+                             .left = 120, .top = 120, .width = 1500, .height = 900}};
+    form.Show();
+    QApplication::processEvents();
+    auto* list = WidgetOf<QListWidget>(lstTools);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->viewport()->height(), list->height() - 2 * list->frameWidth());
 }
 
 }  // namespace
