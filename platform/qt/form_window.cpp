@@ -28,6 +28,13 @@ private:
     int& depth_;
 };
 
+// Qt names a window without a title after the program; a form without a
+// caption keeps its title bar empty.
+QString TitleOf(const forms::Form& form) {
+    const QString caption = QString::fromStdString(form.Caption());
+    return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Backend& backend, forms::Form& form)
@@ -42,7 +49,7 @@ FormWindow::FormWindow(Backend& backend, forms::Form& form)
     client_->setAutoFillBackground(true);
     setFont(DesktopFont({form.Font().name, form.Font().size, form.Font().bold, form.Font().italic,
                          form.Font().underline, form.Font().strikethrough}));
-    setWindowTitle(QString::fromStdString(form.Caption()));
+    setWindowTitle(TitleOf(form));
     ApplyFlags();
     ApplyGeometry();
     SetTransientOwner();
@@ -236,7 +243,7 @@ public:
     void changed(forms::Property property) override {
         using P = forms::Property;
         switch (property) {
-        case P::Caption: window_->setWindowTitle(QString::fromStdString(form_.Caption())); break;
+        case P::Caption: window_->setWindowTitle(TitleOf(form_)); break;
         case P::Left:
         case P::Top:
         case P::Width:

@@ -1,5 +1,5 @@
-// The real Quillet under Xvfb and a window manager: a main window saved
-// maximised comes back maximised, a window without a position of its own
+// The real Quillet under Xvfb and a window manager: the title window has no
+// caption, a main window saved maximised comes back maximised, a window without a position of its own
 // opens centred over the one it is opened from, and a question shown over a
 // dialog gives the activation back to the dialog.
 #include <chrono>
@@ -82,6 +82,11 @@ TEST_F(WindowsOnXvfb, AMainWindowSavedMaximisedAppearsMaximised) {
     std::ofstream(program_.parent_path() / "Quillet.ini", std::ios::binary)
         << "[Editor Window]\r\nState=2\r\nTop=1000\r\nLeft=1000\r\nHeight=5000\r\nWidth=7000\r\n";
     auto quillet = Start();
+    // The title window, the only one on screen, has no caption in its title bar.
+    EXPECT_TRUE(VisibleWindows("Quillet").empty());
+    const std::string names =
+        Run({tools_["xdotool"], "search", "--onlyvisible", "--class", "quillet", "getwindowname", "%@"});
+    EXPECT_EQ(names.find_first_not_of(" \n"), std::string::npos) << names;
     Keys({"alt+o"});
     ASSERT_TRUE(AwaitWindow("^Open File$"));
     Keys({"Escape"});
