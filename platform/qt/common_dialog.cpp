@@ -41,10 +41,6 @@ private:
     bool pathMustExist_;
 };
 
-}  // namespace
-
-namespace {
-
 FormWindow* ActiveFormWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<FormWindow*>(widget);
