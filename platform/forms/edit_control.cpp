@@ -35,17 +35,19 @@ bool EditControl::replaceQuietly(std::size_t start, std::size_t length, std::str
     start = std::min(start, text_.size());
     length = std::min(length, text_.size() - start);
     bool changed = std::string_view(text_).substr(start, length) != inserted;
-    if (changed) {
-        text_.replace(start, length, inserted);
-        if (peer()) peer()->textReplaced(start, length, inserted);
-    }
+    // The selection moves with the text, before the peer hears of either: a
+    // peer that shows the new text reads the selection too, and the old one
+    // may lie beyond the new text's end.
     std::size_t caretAt = start + inserted.size();
-    if (selStart_ != caretAt || selLength_ != 0) {
+    const bool selectionMoves = selStart_ != caretAt || selLength_ != 0;
+    if (changed) text_.replace(start, length, inserted);
+    if (selectionMoves) {
         selStart_ = caretAt;
         selLength_ = 0;
         caretAtStart_ = false;
-        notify(Property::Selection);
     }
+    if (changed && peer()) peer()->textReplaced(start, length, inserted);
+    if (selectionMoves) notify(Property::Selection);
     if (changed) textChanged();
     return changed;
 }
@@ -59,13 +61,14 @@ void EditControl::Text(std::string_view v) {
     if (v == text_) return;
     std::size_t oldLength = text_.size();
     text_.assign(v);
-    if (peer()) peer()->textReplaced(0, oldLength, text_);
-    if (selStart_ != 0 || selLength_ != 0) {
+    const bool selectionMoves = selStart_ != 0 || selLength_ != 0;
+    if (selectionMoves) {
         selStart_ = 0;
         selLength_ = 0;
         caretAtStart_ = false;
-        notify(Property::Selection);
     }
+    if (peer()) peer()->textReplaced(0, oldLength, text_);
+    if (selectionMoves) notify(Property::Selection);
     textChanged();
     app().raise(Change);
 }

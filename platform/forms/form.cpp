@@ -42,8 +42,8 @@ Form::Form(Application& app, std::string name, FormDesign d)
     : app_(app),
       name_(std::move(name)),
       caption_(std::move(d.caption)),
-      left_(d.left),
-      top_(d.top),
+      left_(d.left.value_or(0)),
+      top_(d.top.value_or(0)),
       borderStyle_(d.borderStyle),
       controlBox_(d.controlBox),
       minButton_(d.minButton),
@@ -51,6 +51,7 @@ Form::Form(Application& app, std::string name, FormDesign d)
       windowState_(d.windowState),
       enabled_(d.enabled),
       centerOnScreen_(d.centerOnScreen),
+      placed_(d.left.has_value() || d.top.has_value()),
       helpContextID_(d.helpContextID),
       tag_(std::move(d.tag)),
       icon_(std::move(d.icon)),
@@ -104,6 +105,17 @@ bool Form::unload() {
 
 // ---- showing ------------------------------------------------------------------
 
+// The form a window is opened from: the active one, else the one most
+// recently active that is still in sight.
+Form* Form::opener() const {
+    Form* active = app_.activeForm_;
+    if (active != nullptr && active != this && active->visible_) return active;
+    const auto& order = app_.activationOrder_;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it != this && (*it)->visible_) return *it;
+    return nullptr;
+}
+
 void Form::firstShow() {
     everShown_ = true;
     if (centerOnScreen_) {
@@ -111,6 +123,10 @@ void Form::firstShow() {
         if (app_.scaleMode() == ScaleMode::Pixels) sw /= 15, sh /= 15;
         left_ = (sw - width_) / 2;
         top_ = (sh - height_) / 2;
+    } else if (Form* over = placed_ ? nullptr : opener()) {
+        // Never above or left of the screen, where its title bar could not be reached.
+        left_ = std::max(0, over->left_ + (over->width_ - width_) / 2);
+        top_ = std::max(0, over->top_ + (over->height_ - height_) / 2);
     }
     createPeers();
     notify(Property::Visible);
@@ -189,11 +205,18 @@ void Form::raiseResize() {
 
 void Form::layoutAligned() { layoutDocked(*this, ScaleWidth(), ScaleHeight()); }
 
-void Form::Left(int v) { setGeometry(v, top_, width_, height_); }
-void Form::Top(int v) { setGeometry(left_, v, width_, height_); }
+void Form::Left(int v) {
+    placed_ = true;
+    setGeometry(v, top_, width_, height_);
+}
+void Form::Top(int v) {
+    placed_ = true;
+    setGeometry(left_, v, width_, height_);
+}
 void Form::Width(int v) { setGeometry(left_, top_, v, height_); }
 void Form::Height(int v) { setGeometry(left_, top_, width_, v); }
 void Form::Move(int left, int top, std::optional<int> width, std::optional<int> height) {
+    placed_ = true;
     setGeometry(left, top, width.value_or(width_), height.value_or(height_));
 }
 

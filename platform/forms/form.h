@@ -22,8 +22,11 @@ struct FormDesign {
     // The design gives the client area; the outer size adds the nominal frame.
     int clientWidth = 0;
     int clientHeight = 0;
-    int left = 0;
-    int top = 0;
+    // A form whose design gives no position, and whose code places it
+    // nowhere before it is first shown, opens centred over the form it is
+    // opened from.
+    std::optional<int> left = std::nullopt;
+    std::optional<int> top = std::nullopt;
     BorderStyle borderStyle = BorderStyle::Sizable;
     bool controlBox = true;
     bool minButton = true;
@@ -182,6 +185,7 @@ private:
     void layoutAligned();
     void raiseResize();
     void firstShow();
+    Form* opener() const;
     void createPeers();
     void dropPeers();
 
@@ -196,6 +200,7 @@ private:
     bool enabled_;
     bool visible_ = false;
     bool centerOnScreen_;
+    bool placed_;  // by its design or by code before it was first shown
     int helpContextID_;
     std::string tag_;
     std::string icon_;

@@ -233,7 +233,11 @@ bool Input::userKeyDown(int key, int shift, std::string_view text) {
         }
         CommandButton* button = form->defaultButton();
         if (!listOpens && button && accepts(*button)) {
-            button->press();
+            // The focused control hears the key first: a KeyDown or KeyPress
+            // handler that sets it to 0 has taken it, and the default button
+            // never sees it.
+            if (focus && !enterReachesDefault(*focus, shift)) return true;
+            if (accepts(*button)) button->press();
             return true;
         }
     }
@@ -263,6 +267,15 @@ bool Input::userKeyDown(int key, int shift, std::string_view text) {
     int character = characterOf(key, shift, text);
     if (character != 0) typeCharacter(*focus, character);
     return true;
+}
+
+bool Input::enterReachesDefault(Control& focus, int shift) {
+    int code = vbKeyReturn;
+    app_.raise(focus.KeyDown, code, shift);
+    if (code == 0 || app_.focusedControl() != &focus || !accepts(focus)) return false;
+    int character = vbKeyReturn;
+    app_.raise(focus.KeyPress, character);
+    return character != 0;
 }
 
 bool Input::userKeyUp(int key, int shift) {
@@ -336,9 +349,14 @@ bool Input::defaultKeyAction(Control& target, int key, int shift) {
             list.openSelected();
             return true;
         }
-        if (key == vbKeyUp) return list.ListIndex(list.ListIndex() - 1), true;
-        if (key == vbKeyDown) return list.ListIndex(list.ListIndex() + 1), true;
-        return false;
+        if (!isListKey(key)) return false;
+        // Its rows run from the root (index -ancestorCount) down to the last
+        // subfolder; a page is the rows it shows, less the one kept in sight.
+        const int first = -list.ancestorCount();
+        const int rowHeight = app_.scaleMode() == ScaleMode::Twips ? 16 * 15 : 16;
+        const int page = std::max(1, list.Height() / rowHeight - 1);
+        list.ListIndex(first + listMove(list.ListIndex() - first, list.ListCount() - first, key, page));
+        return true;
     }
     default: return false;
     }

@@ -92,6 +92,9 @@ private:
     bool accessKey(Form& form, char key);
     bool typeCharacter(Control& target, int code);
     bool defaultKeyAction(Control& target, int keyCode, int shift);
+    // Enter's KeyDown and KeyPress on the focused control; false when a
+    // handler took the key (set it to 0) or moved the focus away.
+    bool enterReachesDefault(Control& focus, int shift);
     void clickAction(Control& control);
     void activateMenuItem(Menu& item);
     Application& app_;

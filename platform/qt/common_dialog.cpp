@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "platform/qt/form_window.h"
+
 namespace qtbackend {
 
 namespace {
@@ -39,11 +41,27 @@ private:
     bool pathMustExist_;
 };
 
+FormWindow* ActiveFormWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<FormWindow*>(widget);
+        if (window != nullptr && window->isVisible() && window->form().isActive()) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-QWidget* DialogOwner() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
+ServiceDialogScope::ServiceDialogScope() {
+    owner_ = QApplication::activeModalWidget();
+    if (owner_ == nullptr) owner_ = ActiveFormWindow();
+    if (owner_ == nullptr) owner_ = QApplication::activeWindow();
+}
+
+ServiceDialogScope::~ServiceDialogScope() {
+    if (FormWindow* window = ActiveFormWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 QStringList NameFilters(std::string_view filter) {
@@ -68,7 +86,8 @@ QStringList NameFilters(std::string_view filter) {
 }
 
 std::optional<std::string> DesktopCommonDialog::ShowFile(const platform::FileDialogRequest& request) {
-    FileDialog dialog(DialogOwner(), (request.flags & platform::cdlOFNPathMustExist) != 0);
+    const ServiceDialogScope scope;
+    FileDialog dialog(scope.owner(), (request.flags & platform::cdlOFNPathMustExist) != 0);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -93,7 +112,8 @@ std::optional<std::string> DesktopCommonDialog::ShowFile(const platform::FileDia
 }
 
 std::optional<std::uint32_t> DesktopCommonDialog::ShowColor(std::uint32_t initial, int /*flags*/) {
-    QColorDialog dialog(DialogOwner());
+    const ServiceDialogScope scope;
+    QColorDialog dialog(scope.owner());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor(QColor(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
                                   static_cast<int>((initial >> 16) & 0xFF)));

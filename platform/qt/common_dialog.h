@@ -22,7 +22,22 @@ public:
     std::optional<std::uint32_t> ShowColor(std::uint32_t initial, int flags) override;
 };
 
-// The window a modal service dialog belongs to: the active window, if any.
-QWidget* DialogOwner();
+// A modal service dialog's place among the windows. Its owner is the window
+// of the model's active form, which the user works in even before the window
+// manager has activated it (a dialog the same command just showed), else the
+// active window. When the dialog closes, the window of the form then active
+// gets the activation back: left to itself, the window manager may give it
+// to the owner's owner, a window the model has disabled.
+class ServiceDialogScope {
+public:
+    ServiceDialogScope();
+    ~ServiceDialogScope();
+    ServiceDialogScope(const ServiceDialogScope&) = delete;
+    ServiceDialogScope& operator=(const ServiceDialogScope&) = delete;
+    QWidget* owner() const { return owner_; }
+
+private:
+    QWidget* owner_;
+};
 
 }  // namespace qtbackend

@@ -28,6 +28,13 @@ private:
     int& depth_;
 };
 
+// Qt names a window without a title after the program; a form without a
+// caption keeps its title bar empty.
+QString TitleOf(const forms::Form& form) {
+    const QString caption = QString::fromStdString(form.Caption());
+    return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Backend& backend, forms::Form& form)
@@ -42,7 +49,7 @@ FormWindow::FormWindow(Backend& backend, forms::Form& form)
     client_->setAutoFillBackground(true);
     setFont(DesktopFont({form.Font().name, form.Font().size, form.Font().bold, form.Font().italic,
                          form.Font().underline, form.Font().strikethrough}));
-    setWindowTitle(QString::fromStdString(form.Caption()));
+    setWindowTitle(TitleOf(form));
     ApplyFlags();
     ApplyGeometry();
     SetTransientOwner();
@@ -101,21 +108,27 @@ void FormWindow::ApplyFlags() {
 
 // The model's outer size is the client size plus a nominal frame; the window
 // gets the client size (and its real menu bar), whatever frame the window
-// manager draws around it.
+// manager draws around it. A window on screen maximised or minimised is the
+// window manager's to size; one not yet shown takes the model's normal bounds
+// whatever its state, since a window that never had a size is never mapped
+// and restoring it needs them.
 void FormWindow::ApplyGeometry() {
     Applying applying(applying_);
-    const int clientWidth = backend_.ToPixels(form_.ScaleWidth());
-    const int clientHeight = backend_.ToPixels(form_.ScaleHeight());
+    if (form_.WindowState() != forms::vbNormal && isVisible()) return;
+    const forms::Form::Bounds bounds = form_.NormalBounds();
+    const forms::FrameSize frame = forms::nominalFrame(form_.BorderStyle(), form_.hasMenuBar(), backend_.app().scaleMode());
+    const int clientWidth = backend_.ToPixels(std::max(0, bounds.width - frame.width));
+    const int clientHeight = backend_.ToPixels(std::max(0, bounds.height - frame.height));
     const int menuHeight = MenuBarHeight(std::max(clientWidth, 1));
     const QSize size(std::max(clientWidth, 1), std::max(clientHeight, 1) + menuHeight);
     if (Sizable(form_.BorderStyle())) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (form_.WindowState() == forms::vbNormal) resize(size);
+        resize(size);
     } else {
         setFixedSize(size);
     }
-    if (form_.WindowState() == forms::vbNormal) move(backend_.ToPixels(form_.Left()), backend_.ToPixels(form_.Top()));
+    move(backend_.ToPixels(bounds.left), backend_.ToPixels(bounds.top));
 }
 
 // The menu bar's height depends on its titles and style, which are complete
@@ -230,7 +243,7 @@ public:
     void changed(forms::Property property) override {
         using P = forms::Property;
         switch (property) {
-        case P::Caption: window_->setWindowTitle(QString::fromStdString(form_.Caption())); break;
+        case P::Caption: window_->setWindowTitle(TitleOf(form_)); break;
         case P::Left:
         case P::Top:
         case P::Width:

@@ -62,6 +62,9 @@ public:
         : ControlPeer(backend, list, new QListWidget(parent), MouseRoute::None), list_(list) {
         List()->setSelectionMode(list_.MultiSelect() == 0 ? QAbstractItemView::SingleSelection
                                                           : QAbstractItemView::MultiSelection);
+        // The run time's list box scrolls only up and down: a long item is cut
+        // at the right edge, never given a scroll bar the design lacks.
+        List()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (const std::string& item : list_.items()) List()->addItem(Shown(item));
         new ItemMouse(
             List(), Liveness(),
@@ -135,6 +138,11 @@ public:
             edit->setAcceptDrops(false);
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             backend_.Bind(edit, combo_);
+            // When its field loses the focus, Qt's combo box picks the list
+            // item its text names and reports it as the user's choice: the
+            // model would select the item and give the box the focus back,
+            // so the access key that moved the focus away would be undone.
+            QObject::disconnect(edit, &QLineEdit::editingFinished, Combo(), nullptr);
         }
         QObject::connect(Combo(), &QComboBox::activated, Combo(), [this](int index) {
             forms::ComboBox& combo = combo_;

@@ -103,7 +103,8 @@ QString LineBreaks(std::string_view text) {
 }  // namespace
 
 int DesktopMessageBox::MsgBox(std::string_view text, int style, std::string_view title) {
-    MessageBox box(DialogOwner());
+    const ServiceDialogScope scope;
+    MessageBox box(scope.owner());
     box.setIcon(IconOf(style));
     box.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     box.setText(LineBreaks(text));

@@ -253,6 +253,15 @@ TEST_F(FontDialogTest, EnterInTheTypefaceBoxAddsWhatWasTyped) {
     EXPECT_EQ(dialog.cmbFontName.Text(), "Verdana");
     EXPECT_TRUE(dialog.btnFontOK.Enabled());
     EXPECT_TRUE(dialog.Visible());
+
+    // With OK enabled, Enter in the box still adds, and OK does not run.
+    ASSERT_TRUE(driver.focus(dialog.cmbFontName));
+    dialog.cmbFontName.Text("Arial");
+    ASSERT_TRUE(driver.press(forms::vbKeyReturn));
+    ASSERT_EQ(ql.frmFont.loaded(), &dialog);
+    EXPECT_EQ(dialog.lstFontName.items(), (std::vector<std::string>{"Verdana", "Arial"}));
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(ql.main->Document.Text(), "");
 }
 
 TEST_F(FontDialogTest, AddRefusesAnEmptyNameAndOneAlreadyOnTheList) {

@@ -71,4 +71,26 @@ TEST(Pictures, TakeTheirDrawingsSizeScaledWithTheScreen) {
     EXPECT_NE(backdrop.width(), backdrop.height());
 }
 
+// The title window stretches its backdrop over its 232 x 195 pixel client
+// area; the version label lies over it at 119, 64, 102 x 13. The picture's
+// own lettering (black) must stay clear of the label's place, where only the
+// shading (white to grey) shows.
+TEST(Pictures, TheTitleBackdropLeavesTheVersionLabelsPlaceClear) {
+    const QImage backdrop = qtbackend::RenderPicture("title_backdrop", 1.0)
+                                .toImage()
+                                .scaled(232, 195, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ASSERT_FALSE(backdrop.isNull());
+    int lettering = 0;
+    for (int y = 64; y < 64 + 13; ++y)
+        for (int x = 119; x < 119 + 102; ++x)
+            if (qGray(backdrop.pixel(x, y)) < 150) ++lettering;
+    EXPECT_EQ(lettering, 0);
+    // The lettering is there, above the label.
+    int above = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 232; ++x)
+            if (qGray(backdrop.pixel(x, y)) < 150) ++above;
+    EXPECT_GT(above, 500);
+}
+
 }  // namespace

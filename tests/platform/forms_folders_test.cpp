@@ -73,6 +73,36 @@ TEST_F(FolderTest, OpeningAFolderByDoubleClickOrEnterRaisesChange) {
                                                            "Change " + (root / "site" / "images").string()}));
 }
 
+// The list is 97 pixels high (in the twips of this program): six rows of 16
+// pixels show, and a page moves five.
+TEST_F(FolderTest, TheListAnswersTheCaretAndPageKeysAcrossAncestorsAndSubfolders) {
+    for (const char* name : {"x1", "x2", "x3", "x4", "x5"}) fs::create_directories(root / name);
+    FolderChooser chooser(app, root.string());
+    chooser.Show();
+    forms::DirListBox& list = chooser.DirectoryListBox1;
+    list.Height(97 * 15);
+    ASSERT_TRUE(list.SetFocus());
+    ASSERT_TRUE(driver.selectItem(list, 0));
+    const struct {
+        int key;
+        std::string highlighted;
+    } steps[] = {
+        {forms::vbKeyPageDown, (root / "x3").string()},
+        {forms::vbKeyPageDown, (root / "x5").string()},  // the last row stops it
+        {forms::vbKeyPageUp, (root / "site").string()},
+        {forms::vbKeyUp, (root / "Beta").string()},
+        {forms::vbKeyHome, "/"},
+        {forms::vbKeyUp, "/"},
+        {forms::vbKeyEnd, (root / "x5").string()},
+        {forms::vbKeyDown, (root / "x5").string()},
+    };
+    for (const auto& step : steps) {
+        driver.press(step.key);
+        EXPECT_EQ(list.List(list.ListIndex()), step.highlighted) << "after key " << step.key;
+    }
+    EXPECT_EQ(list.Path(), root.string()) << "moving the highlight opens nothing";
+}
+
 TEST_F(FolderTest, SettingPathFailsForAPathThatIsNoFolder) {
     FolderChooser chooser(app, root.string());
     forms::DirListBox& list = chooser.DirectoryListBox1;

@@ -195,6 +195,41 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonButNotWhileItIsDisabled) {
     EXPECT_EQ(calls.back(), "cmdcancel");
 }
 
+// Enter reaches the focused control's KeyDown and KeyPress before the default
+// button: a handler that sets the key to 0 keeps the button from seeing it.
+TEST_F(DialogTest, EnterTakenByAKeyHandlerNeverPressesTheDefaultButton) {
+    const struct {
+        const char* name;
+        bool takeInKeyDown, takeInKeyPress;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"untouched", false, false, {"KeyDown 13", "KeyPress 13", "cmdFind"}},
+        {"KeyPress sets 0", false, true, {"KeyDown 13", "KeyPress 13"}},
+        {"KeyDown sets 0", true, false, {"KeyDown 13"}},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        find.Text1.KeyDown = [&](int& key, int) {
+            calls.push_back("KeyDown " + std::to_string(key));
+            if (c.takeInKeyDown) key = 0;
+        };
+        find.Text1.KeyPress = [&](int& key) {
+            calls.push_back("KeyPress " + std::to_string(key));
+            if (c.takeInKeyPress) key = 0;
+        };
+        ASSERT_TRUE(find.Text1.SetFocus());
+        calls.clear();
+        driver.press(forms::vbKeyReturn);
+        EXPECT_EQ(calls, c.expected) << c.name;
+        EXPECT_EQ(find.Text1.Text(), "") << c.name << ": Enter types nothing into a one-line box";
+    }
+    // A KeyPress that disables the default button keeps it from being pressed.
+    calls.clear();
+    find.Text1.KeyPress = [&](int&) { find.cmdFind.Enabled(false); };
+    driver.press(forms::vbKeyReturn);
+    EXPECT_EQ(calls, std::vector<std::string>{"KeyDown 13"});
+}
+
 TEST_F(DialogTest, MakingAButtonTheDefaultTakesTheRoleFromTheOther) {
     find.cmdcancel.Default(true);
     EXPECT_FALSE(find.cmdFind.Default());

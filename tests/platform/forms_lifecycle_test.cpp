@@ -279,5 +279,76 @@ TEST_F(FormsTest, CloseRequestFollowsTheControlBox) {
     }
 }
 
+
+// ---- where a window opens ---------------------------------------------------------------------------
+
+// A window whose design gives no position opens centred over the one it is
+// opened from; a position from the design or from code before the first show
+// is kept.
+TEST_F(FormsTest, AWindowWithoutAPositionOpensCentredOverItsOpener) {
+    forms::Form owner(app, "owner");
+    owner.Move(1500, 1200, 9000, 6000);
+    owner.Show();
+    struct Case {
+        const char* name;
+        forms::FormDesign design;
+        bool placedByCode;
+        int width, height;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"no position", {}, false, 3000, 2000, 4500, 3200},
+        {"larger than its opener", {}, false, 12000, 9000, 0, 0},
+        {"design position", {.left = 262, .top = 122}, false, 3000, 2000, 262, 122},
+        {"placed in code", {}, true, 3000, 2000, 100, 200},
+        {"centred on the screen", {.centerOnScreen = true}, false, 3000, 2000, (15360 - 3000) / 2, (11520 - 2000) / 2},
+    };
+    for (const Case& c : cases) {
+        forms::Form dialog(app, "dialog", c.design);
+        dialog.Width(c.width);
+        dialog.Height(c.height);
+        if (c.placedByCode) dialog.Move(100, 200);
+        dialog.Show();
+        EXPECT_EQ(dialog.Left(), c.left) << c.name;
+        EXPECT_EQ(dialog.Top(), c.top) << c.name;
+        dialog.unload();
+        owner.Show();
+    }
+}
+
+TEST_F(FormsTest, TheOpenerIsTheActiveFormOrTheLastOneActiveStillInSight) {
+    forms::Form main(app, "main");
+    main.Move(0, 0, 6000, 4000);
+    forms::Form find(app, "find");
+    find.Move(6000, 0, 3000, 3000);
+    main.Show();
+    find.Show();
+    // A disabled opener is still the window the dialog belongs over.
+    main.Show();
+    main.Enabled(false);
+    forms::Form first(app, "first");
+    first.Width(2000);
+    first.Height(1000);
+    first.Show();
+    EXPECT_EQ(first.Left(), 2000);
+    EXPECT_EQ(first.Top(), 1500);
+    // Hidden, the active form is passed over for the last one still shown.
+    first.Hide();
+    main.Hide();
+    forms::Form second(app, "second");
+    second.Width(1000);
+    second.Height(1000);
+    second.Show();
+    EXPECT_EQ(second.Left(), 7000);
+    EXPECT_EQ(second.Top(), 1000);
+    // With no window in sight it stays where its design puts it.
+    second.Hide();
+    find.Hide();
+    forms::Form alone(app, "alone");
+    alone.Show();
+    EXPECT_EQ(alone.Left(), 0);
+    EXPECT_EQ(alone.Top(), 0);
+}
+
 }  // namespace
 }  // namespace forms_test
