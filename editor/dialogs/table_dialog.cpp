@@ -158,6 +158,7 @@ std::optional<std::string> TableDialog::BuildTable() {
         tag += "<CAPTION";
         if (!cmbTblCaptionAlign.Text().empty()) AppendAttribute(tag, "ALIGN", cmbTblCaptionAlign.Text());
         if (!cmbTblCaptionValign.Text().empty()) AppendAttribute(tag, "VALIGN", cmbTblCaptionValign.Text());
+        AppendCaptionAttributes(ql, tag);
         tag += '>';
         tag += txtTblCaption.Text();
         tag += "</CAPTION>";
