@@ -55,6 +55,19 @@ std::optional<int> StylePosition(std::string_view value) {
     return PositionOf(kStyleWords, runtime::UCase(value));
 }
 
+// The entry the mapper's position gives, only when it names the value itself:
+// the shared positions serve lists of different shapes, and in a list
+// without the value the position names another one (TOP is CENTER's place in
+// "", LEFT, RIGHT, CENTER). The number types are written as codes ("a") and
+// listed by name ("Lower Case"), so a code is taken at its position.
+bool SelectEntryOf(forms::ComboBox& list, std::optional<int> position, std::string_view value) {
+    if (!position || *position < 0 || *position >= list.ListCount()) return false;
+    const bool code = PositionOf(kStyleCharacters, value).has_value();
+    if (!code && runtime::UCase(list.items()[static_cast<std::size_t>(*position)]) != runtime::UCase(value)) return false;
+    list.ListIndex(*position);
+    return true;
+}
+
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 // "#" and six hexadecimal digits are shown as the digits; a colour name, or
@@ -88,18 +101,19 @@ bool SetCheck(forms::Form& dialog, std::string_view name, int value) {
     return box != nullptr;
 }
 
-// The value as the field's text, when the field holds it whole: a drop-down
-// list takes only an entry it has (in any case), and a box whose MaxLength
-// would cut the value keeps its old text instead.
+// The value as the field's text, when the field holds it whole: a list's
+// entry that matches it in any case is chosen ("infinite" picks INFINITE), a
+// drop-down list takes nothing else, and a box whose MaxLength would cut the
+// value keeps its old text instead.
 bool PutText(forms::Form& dialog, std::string_view name, std::string_view value) {
     forms::EditControl* box = EditField(dialog, name);
     if (!box) return false;
-    if (auto* list = dynamic_cast<forms::ComboBox*>(box); list && list->Style() == forms::ComboStyle::DropDownList) {
+    if (auto* list = dynamic_cast<forms::ComboBox*>(box)) {
         const std::vector<std::string>& entries = list->items();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (runtime::UCase(entries[i]) == runtime::UCase(value)) return list->ListIndex(static_cast<int>(i));
         }
-        return false;
+        if (list->Style() == forms::ComboStyle::DropDownList) return false;
     }
     const std::string old = box->Text();
     box->Text(value);
@@ -125,9 +139,13 @@ bool PutValue(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::
     forms::ComboBox* list = ListField(dialog, row.field);
     switch (row.put) {
     case Put::Text: return PutText(dialog, row.field, value);
-    case Put::Align: return list && SelectPosition(*list, AlignPosition(value));
-    case Put::Clear: return list && SelectPosition(*list, ClearPosition(value));
-    case Put::Style: return list && SelectPosition(*list, StylePosition(value));
+    case Put::Positive: return PassesNumberTest(value, kPositive) && PutText(dialog, row.field, value);
+    case Put::NotNegative: return PassesNumberTest(value, kNotNegative) && PutText(dialog, row.field, value);
+    case Put::PositiveOrPercent:
+        return PassesNumberTest(WithoutPercent(value), kPositive) && PutText(dialog, row.field, value);
+    case Put::Align: return list && SelectEntryOf(*list, AlignPosition(value), value);
+    case Put::Clear: return list && SelectEntryOf(*list, ClearPosition(value), value);
+    case Put::Style: return list && SelectEntryOf(*list, StylePosition(value), value);
     case Put::Colour: return EnhancedEnabled(ql) && PutText(dialog, row.field, ColourBoxText(value));
     case Put::On: return SetCheck(dialog, row.field, 1);
     case Put::Off: return SetCheck(dialog, row.field, 0);
@@ -214,8 +232,8 @@ constexpr FieldRow kQuoteBlockFields[] = {
 constexpr FieldRow kRuleFields[] = {
     {"ALIGN=", Read::Word, "cmbTag1", Put::Align},
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
-    {"WIDTH=", Read::Word, "cmbTag3", Put::Text},
-    {"SIZE=", Read::Word, "cmbTag4", Put::Text},
+    {"WIDTH=", Read::Word, "cmbTag3", Put::PositiveOrPercent},
+    {"SIZE=", Read::Word, "cmbTag4", Put::Positive},
     {"NOSHADE", Read::None, "chkTag1", Put::Off},
 };
 constexpr FieldRow kSoundFields[] = {
@@ -228,7 +246,7 @@ constexpr FieldRow kClearOnlyFields[] = {
 constexpr FieldRow kListItemFields[] = {
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
     {"TYPE=", Read::Word, "cmbTag1", Put::Style},
-    {"VALUE=", Read::Word, "txtListHeader", Put::Text},
+    {"VALUE=", Read::Word, "txtListHeader", Put::Positive},
 };
 constexpr FieldRow kRowFields[] = {
     {"ALIGN=", Read::Word, "cmbTag1", Put::Align},
@@ -239,8 +257,8 @@ constexpr FieldRow kRowFields[] = {
 constexpr FieldRow kCellFields[] = {
     {"ALIGN=", Read::Word, "cmbTag1", Put::Align},
     {"VALIGN=", Read::Word, "cmbTag2", Put::Clear},
-    {"COLSPAN=", Read::Word, "cmbCellColSpan", Put::Text},
-    {"ROWSPAN=", Read::Word, "cmbCellRowSpan", Put::Text},
+    {"COLSPAN=", Read::Word, "cmbCellColSpan", Put::Positive},
+    {"ROWSPAN=", Read::Word, "cmbCellRowSpan", Put::Positive},
     {"NOWRAP", Read::None, "chkTag1", Put::Off},
     {"BGCOLOR=", Read::Word, "txtTblBG", Put::Colour, When::EnhancedOn},
 };
@@ -251,12 +269,12 @@ constexpr FieldRow kBulletListFields[] = {
 constexpr FieldRow kNumberedListFields[] = {
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
     {"TYPE=", Read::Word, "cmbTag1", Put::Style},
-    {"START=", Read::Word, "cmbTag4", Put::Text},
+    {"START=", Read::Word, "cmbTag4", Put::Positive},
 };
 constexpr FieldRow kTextAreaFields[] = {
     {"NAME=", Read::Word, "txtListHeader", Put::Text},
-    {"COLS=", Read::Word, "cmbTag4", Put::Text},
-    {"ROWS=", Read::Word, "cmbTag3", Put::Text},
+    {"COLS=", Read::Word, "cmbTag4", Put::Positive},
+    {"ROWS=", Read::Word, "cmbTag3", Put::Positive},
     {"ALIGN=", Read::Word, "cmbTag2", Put::Align},
     {"DISABLED", Read::None, "chkTag1", Put::Off},
 };
@@ -265,8 +283,8 @@ constexpr FieldRow kFrameFields[] = {
     {"NAME=", Read::Quoted, "txtTag1", Put::Text},
     {"NORESIZE", Read::None, "chkTag1", Put::Off},
     {"SCROLLING=", Read::Word, "cmbTag1", Put::Style},
-    {"MARGINHEIGHT=", Read::Word, "cmbTag4", Put::Text},
-    {"MARGINWIDTH=", Read::Word, "cmbTag3", Put::Text},
+    {"MARGINHEIGHT=", Read::Word, "cmbTag4", Put::Positive},
+    {"MARGINWIDTH=", Read::Word, "cmbTag3", Put::Positive},
     {"FRAMEBORDER=", Read::Word, "chkTag2", Put::OnWhenExactly, When::Always, "YES", {}, nullptr, "NO"},
     {"BORDERCOLOR=", Read::Word, "txtTblBG", Put::Colour},
 };
@@ -409,11 +427,11 @@ constexpr FieldRow kImageFields[] = {
     {"DYNSRC=", Read::Quoted, "txtMovieFile", Put::Text, When::IEOn},
     {"ALT=", Read::Quoted, "txtImgAlt", Put::Text},
     {"ALIGN=", Read::Word, "cmbImgAlign", Put::Align},
-    {"VSPACE=", Read::Word, "txtVSpace", Put::Text, When::EnhancedOn},
-    {"HSPACE=", Read::Word, "txtHSpace", Put::Text, When::EnhancedOn},
-    {"HEIGHT=", Read::Word, "txtImgHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtImgWidth", Put::Text},
-    {"BORDER=", Read::Word, "txtImgBorder", Put::Text, When::EnhancedOn},
+    {"VSPACE=", Read::Word, "txtVSpace", Put::NotNegative, When::EnhancedOn},
+    {"HSPACE=", Read::Word, "txtHSpace", Put::NotNegative, When::EnhancedOn},
+    {"HEIGHT=", Read::Word, "txtImgHeight", Put::Positive},
+    {"WIDTH=", Read::Word, "txtImgWidth", Put::Positive},
+    {"BORDER=", Read::Word, "txtImgBorder", Put::NotNegative, When::EnhancedOn},
     {"CONTROLS", Read::None, "chkVideoControls", Put::On, When::IEOn},
     {"USEMAP=", Read::Quoted, "txtImgUseMap", Put::Text},
     {"LOOP=", Read::Word, "cmbVideoLoop", Put::Text, When::IEOn},
@@ -424,8 +442,8 @@ constexpr FieldRow kImageFields[] = {
 
 constexpr FieldRow kObjectFields[] = {
     {"SRC=", Read::Quoted, "txtObjSrc", Put::Text},
-    {"HEIGHT=", Read::Word, "txtObjHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtObjWidth", Put::Text},
+    {"HEIGHT=", Read::Word, "txtObjHeight", Put::NotNegative},
+    {"WIDTH=", Read::Word, "txtObjWidth", Put::NotNegative},
 };
 
 // A relative size ("+1") only while the switches are on; any other size as a
@@ -458,19 +476,19 @@ constexpr FieldRow kMarqueeFields[] = {
     {"DIRECTION=", Read::Word, "cmbMarqueeDir", Put::Align},
     {"LOOP=", Read::Word, "cmbMarqueeLoop", Put::Text},
     {"BGCOLOR=", Read::Word, "txtMarqueeBgColour", Put::Colour},
-    {"WIDTH=", Read::Word, "txtMarqueeWidth", Put::Text},
-    {"HEIGHT=", Read::Word, "txtMarqueeHeight", Put::Text},
-    {"VSPACE=", Read::Word, "txtMarqueeVSpace", Put::Text},
-    {"HSPACE=", Read::Word, "txtMarqueeHSpace", Put::Text},
-    {"SCROLLAMOUNT=", Read::Word, "txtMarqueeScroll", Put::Text},
-    {"SCROLLDELAY=", Read::Word, "txtMarqueeDelay", Put::Text},
+    {"WIDTH=", Read::Word, "txtMarqueeWidth", Put::PositiveOrPercent},
+    {"HEIGHT=", Read::Word, "txtMarqueeHeight", Put::PositiveOrPercent},
+    {"VSPACE=", Read::Word, "txtMarqueeVSpace", Put::NotNegative},
+    {"HSPACE=", Read::Word, "txtMarqueeHSpace", Put::NotNegative},
+    {"SCROLLAMOUNT=", Read::Word, "txtMarqueeScroll", Put::Positive},
+    {"SCROLLDELAY=", Read::Word, "txtMarqueeDelay", Put::Positive},
 };
 
 constexpr FieldRow kFramesetFields[] = {
     {"ROWS=", Read::Quoted, "txtFrameRows", Put::Text},
     {"COLS=", Read::Quoted, "txtFrameCols", Put::Text},
     {"FRAMEBORDER=", Read::Word, "chkFrameBorder", Put::OffWhenExactly, When::Always, "NO", {}, nullptr, "YES"},
-    {"BORDER=", Read::Word, "cmbFrameBorder", Put::Text},
+    {"BORDER=", Read::Word, "cmbFrameBorder", Put::NotNegative},
     {"BORDERCOLOR=", Read::Word, "txtFrameColour", Put::Colour},
 };
 
@@ -480,10 +498,10 @@ constexpr FieldRow kAppletFields[] = {
     {"CODEBASE=", Read::Quoted, "txtAppletCodeBase", Put::Text},
     {"ALT=", Read::Quoted, "txtAppletAlt", Put::Text},
     {"ALIGN=", Read::Word, "cmbAppletAlign", Put::Align},
-    {"VSPACE=", Read::Word, "txtAppletVSpace", Put::Text},
-    {"HSPACE=", Read::Word, "txtAppletHSpace", Put::Text},
-    {"HEIGHT=", Read::Word, "txtAppletHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtAppletWidth", Put::Text},
+    {"VSPACE=", Read::Word, "txtAppletVSpace", Put::NotNegative},
+    {"HSPACE=", Read::Word, "txtAppletHSpace", Put::NotNegative},
+    {"HEIGHT=", Read::Word, "txtAppletHeight", Put::NotNegative},
+    {"WIDTH=", Read::Word, "txtAppletWidth", Put::NotNegative},
 };
 
 constexpr Choice kAreaShapes[] = {{"RECT", 0}, {"CIRCLE", 1}, {"POLYGON", 2}};
@@ -499,16 +517,16 @@ constexpr FieldRow kAreaFields[] = {
 constexpr Choice kSpacerTypes[] = {{"BLOCK", 2}, {"VERTICAL", 1}, {"HORIZONTAL", 0}};
 constexpr FieldRow kSpacerFields[] = {
     {"TYPE=", Read::Word, "cmbSpaceType", Put::PickCapitals, When::Always, {}, kSpacerTypes},
-    {"SIZE=", Read::Word, "txtSpaceSize", Put::Text},
-    {"HEIGHT=", Read::Word, "txtSpaceHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtSpaceWidth", Put::Text},
+    {"SIZE=", Read::Word, "txtSpaceSize", Put::Positive},
+    {"HEIGHT=", Read::Word, "txtSpaceHeight", Put::NotNegative},
+    {"WIDTH=", Read::Word, "txtSpaceWidth", Put::NotNegative},
     {"ALIGN=", Read::Word, "cmbSpaceAlign", Put::Align},
 };
 
 constexpr FieldRow kMulticolFields[] = {
     {"COLS=", Read::Word, "cmbColNum", Put::Text},
-    {"GUTTER=", Read::Word, "cmbColGutter", Put::Text},
-    {"WIDTH=", Read::Word, "cmbColWidth", Put::Text},
+    {"GUTTER=", Read::Word, "cmbColGutter", Put::NotNegative},
+    {"WIDTH=", Read::Word, "cmbColWidth", Put::PositiveOrPercent},
 };
 
 // ---- forms and form fields -------------------------------------------------------------------
@@ -629,7 +647,7 @@ bool FillInput(Quillet& ql, forms::Form& dialog, std::string word) {
 constexpr FieldRow kTableFields[] = {
     {"ALIGN=", Read::Word, "cmbTblAlign", Put::Align},
     {"CLEAR=", Read::Word, "cmbTblClear", Put::Clear},
-    {"WIDTH=", Read::Word, "cmbTblWidth", Put::Text},
+    {"WIDTH=", Read::Word, "cmbTblWidth", Put::PositiveOrPercent},
     {"BGCOLOR=", Read::Word, "txtTblBG", Put::Colour, When::EnhancedOn},
     {"BORDERCOLOR=", Read::Word, "txtTblBorder", Put::Colour, When::IEOn},
     {"BORDERCOLORLIGHT=", Read::Word, "txtTbl3D1", Put::Colour, When::IEOn},
@@ -648,13 +666,14 @@ void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
     const Span tableTag = Selected(ql);
     if (FindTagAfter(ql, tableTag.end, 11, "<CAPTION")) {
         std::string& kept = ql.TagKeeps.CaptionAttributes;
+        ql.TagKeeps.CaptionLead = TextBetween(ql, tableTag.end, Selected(ql).start);
         for (std::string word = NextTagWord(ql); !word.empty(); word = NextTagWord(ql)) {
             const std::string attribute = runtime::UCase(word);
             std::string written;
             const std::string value = word.ends_with('=') ? ReadTagValue(ql, &written) : std::string();
             forms::ComboBox* align = ListField(dialog, "cmbTblCaptionAlign");
             forms::ComboBox* valign = ListField(dialog, "cmbTblCaptionValign");
-            if (attribute == "ALIGN=" && align && SelectPosition(*align, AlignPosition(value))) continue;
+            if (attribute == "ALIGN=" && align && SelectEntryOf(*align, AlignPosition(value), value)) continue;
             if (attribute == "VALIGN=" && valign && EnhancedEnabled(ql) &&
                 SelectPosition(*valign, PositionOf(kCaptionVerticalPositions, runtime::UCase(value)))) {
                 continue;
@@ -668,6 +687,7 @@ void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
             return;
         }
         kept.clear();
+        ql.TagKeeps.CaptionLead.clear();
     }
     // Without a caption, or with one never closed, only the table tag is rebuilt.
     SelectSpan(ql, tableTag);

@@ -54,6 +54,11 @@ enum class Read { Word, Quoted, None };
 
 enum class Put {
     Text,            // the field's text (a drop-down list selects the equal entry, if any)
+    // The same for a field whose number OK tests: only a value that passes
+    // the test, so that OK of the untouched dialog is never refused.
+    Positive,           // a number above 0
+    NotNegative,        // a number of 0 or above
+    PositiveOrPercent,  // a number above 0, with or without "%" after it
     Align,           // SetAlignIndex
     Clear,           // SetClearIndex
     Style,           // SetStyleIndex

@@ -23,6 +23,12 @@ void AppendExtraAttributes(Quillet& ql, std::string& tag) {
     ql.TagKeeps.ClosesItself = false;
 }
 
+void AppendCaptionLead(Quillet& ql, std::string& text) {
+    if (!InEditMode(ql)) return;
+    text += ql.TagKeeps.CaptionLead;
+    ql.TagKeeps.CaptionLead.clear();
+}
+
 void AppendCaptionAttributes(Quillet& ql, std::string& tag) {
     if (!InEditMode(ql)) return;
     tag += ql.TagKeeps.CaptionAttributes;
