@@ -149,11 +149,12 @@ bool PutValue(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::
     case Put::Colour: return EnhancedEnabled(ql) && PutText(dialog, row.field, ColourBoxText(value));
     case Put::On: return SetCheck(dialog, row.field, 1);
     case Put::Off: return SetCheck(dialog, row.field, 0);
-    case Put::OnWhenExactly:
-    case Put::OffWhenExactly: {
+    case Put::OnWhenExactly: return runtime::UCase(value) == row.exact && SetCheck(dialog, row.field, 1);
+    case Put::BorderSwitch: {
         const std::string capitals = runtime::UCase(value);
-        if (capitals == row.exact) return SetCheck(dialog, row.field, row.put == Put::OnWhenExactly ? 1 : 0);
-        return !row.opposite.empty() && capitals == row.opposite && CheckField(dialog, row.field);
+        if (capitals == "YES" || capitals == "1") return SetCheck(dialog, row.field, 1);
+        if (capitals == "NO" || capitals == "0") return SetCheck(dialog, row.field, 0);
+        return false;
     }
     case Put::PickCapitals: return list && SelectPosition(*list, PositionOf(row.choices, runtime::UCase(value)));
     case Put::WholeNumber:
@@ -285,7 +286,7 @@ constexpr FieldRow kFrameFields[] = {
     {"SCROLLING=", Read::Word, "cmbTag1", Put::Style},
     {"MARGINHEIGHT=", Read::Word, "cmbTag4", Put::Positive},
     {"MARGINWIDTH=", Read::Word, "cmbTag3", Put::Positive},
-    {"FRAMEBORDER=", Read::Word, "chkTag2", Put::OnWhenExactly, When::Always, "YES", {}, nullptr, "NO"},
+    {"FRAMEBORDER=", Read::Word, "chkTag2", Put::BorderSwitch},
     {"BORDERCOLOR=", Read::Word, "txtTblBG", Put::Colour},
 };
 constexpr FieldRow kParamFields[] = {
@@ -487,7 +488,7 @@ constexpr FieldRow kMarqueeFields[] = {
 constexpr FieldRow kFramesetFields[] = {
     {"ROWS=", Read::Quoted, "txtFrameRows", Put::Text},
     {"COLS=", Read::Quoted, "txtFrameCols", Put::Text},
-    {"FRAMEBORDER=", Read::Word, "chkFrameBorder", Put::OffWhenExactly, When::Always, "NO", {}, nullptr, "YES"},
+    {"FRAMEBORDER=", Read::Word, "chkFrameBorder", Put::BorderSwitch},
     {"BORDER=", Read::Word, "cmbFrameBorder", Put::NotNegative},
     {"BORDERCOLOR=", Read::Word, "txtFrameColour", Put::Colour},
 };
@@ -504,7 +505,10 @@ constexpr FieldRow kAppletFields[] = {
     {"WIDTH=", Read::Word, "txtAppletWidth", Put::NotNegative},
 };
 
-constexpr Choice kAreaShapes[] = {{"RECT", 0}, {"CIRCLE", 1}, {"POLYGON", 2}};
+// The dialog always writes a shape: the other spellings pages use for the
+// same shapes pick theirs, so that the dialog's shape never hides the page's.
+constexpr Choice kAreaShapes[] = {{"RECT", 0},   {"CIRCLE", 1}, {"POLYGON", 2},
+                                  {"RECTANGLE", 0}, {"CIRC", 1},   {"POLY", 2}};
 constexpr FieldRow kAreaFields[] = {
     {"SHAPE=", Read::Word, "cmbAreaShape", Put::PickCapitals, When::Always, {}, kAreaShapes},
     {"COORDS=", Read::Quoted, "txtAreaCoordinates", Put::Text},

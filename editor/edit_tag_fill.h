@@ -65,8 +65,11 @@ enum class Put {
     Colour,          // SetColourField
     On,              // check box checked
     Off,             // check box cleared
-    OnWhenExactly,   // checked when the value is `exact`; `opposite` leaves it as it is
-    OffWhenExactly,  // cleared when the value is `exact`; `opposite` leaves it as it is
+    OnWhenExactly,   // checked when the value is `exact` (in any case)
+    // A frame's border: YES or 1 checks the box, NO or 0 clears it. The
+    // dialog always writes YES or NO, so a value it would write otherwise
+    // must never be kept beside the one it writes.
+    BorderSwitch,
     PickCapitals,    // the position of the value in `choices`, in any case
     WholeNumber,     // the value as a whole number written back; no number leaves the field
     Ignore,          // read so the scan moves past it, and dropped
@@ -93,7 +96,6 @@ struct FieldRow {
     std::string_view exact = {};
     std::span<const Choice> choices = {};
     SpecialPut special = nullptr;
-    std::string_view opposite = {};
 };
 
 // Appends an attribute of the tag that no field takes to ExtraAttributes,
