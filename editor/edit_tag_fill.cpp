@@ -143,6 +143,9 @@ bool PutValue(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::
     case Put::NotNegative: return PassesNumberTest(value, kNotNegative) && PutText(dialog, row.field, value);
     case Put::PositiveOrPercent:
         return PassesNumberTest(WithoutPercent(value), kPositive) && PutText(dialog, row.field, value);
+    case Put::PositiveOrShare:
+        return PassesNumberTest(WithoutPercent(value), EndsInPercent(value) ? NumberBounds{1, 100} : kPositive) &&
+               PutText(dialog, row.field, value);
     case Put::Align: return list && SelectEntryOf(*list, AlignPosition(value), value);
     case Put::Clear: return list && SelectEntryOf(*list, ClearPosition(value), value);
     case Put::Style: return list && SelectEntryOf(*list, StylePosition(value), value);
@@ -237,9 +240,22 @@ constexpr FieldRow kRuleFields[] = {
     {"SIZE=", Read::Word, "cmbTag4", Put::Positive},
     {"NOSHADE", Read::None, "chkTag1", Put::Off},
 };
+// OK writes a repetition count only as INFINITE or a number above 0.
+bool PutSoundLoop(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    if (runtime::UCase(value) == "INFINITE") return PutText(dialog, row.field, "INFINITE");
+    return PassesNumberTest(value, kPositive) && PutText(dialog, row.field, value);
+}
+
+// OK leaves out a start of 1, where every list starts anyway: such a start
+// stays as the page wrote it.
+bool PutListStart(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    return PassesNumberTest(value, kPositive) && runtime::TextToDouble(value).value_or(0) > 1 &&
+           PutText(dialog, row.field, value);
+}
+
 constexpr FieldRow kSoundFields[] = {
     {"SRC=", Read::Quoted, "txtListHeader", Put::Text},
-    {"LOOP=", Read::Word, "cmbTag3", Put::Text},
+    {"LOOP=", Read::Word, "cmbTag3", Put::Special, When::Always, {}, {}, PutSoundLoop},
 };
 constexpr FieldRow kClearOnlyFields[] = {
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
@@ -270,7 +286,7 @@ constexpr FieldRow kBulletListFields[] = {
 constexpr FieldRow kNumberedListFields[] = {
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
     {"TYPE=", Read::Word, "cmbTag1", Put::Style},
-    {"START=", Read::Word, "cmbTag4", Put::Positive},
+    {"START=", Read::Word, "cmbTag4", Put::Special, When::Always, {}, {}, PutListStart},
 };
 constexpr FieldRow kTextAreaFields[] = {
     {"NAME=", Read::Word, "txtListHeader", Put::Text},
@@ -477,8 +493,8 @@ constexpr FieldRow kMarqueeFields[] = {
     {"DIRECTION=", Read::Word, "cmbMarqueeDir", Put::Align},
     {"LOOP=", Read::Word, "cmbMarqueeLoop", Put::Text},
     {"BGCOLOR=", Read::Word, "txtMarqueeBgColour", Put::Colour},
-    {"WIDTH=", Read::Word, "txtMarqueeWidth", Put::PositiveOrPercent},
-    {"HEIGHT=", Read::Word, "txtMarqueeHeight", Put::PositiveOrPercent},
+    {"WIDTH=", Read::Word, "txtMarqueeWidth", Put::PositiveOrShare},
+    {"HEIGHT=", Read::Word, "txtMarqueeHeight", Put::PositiveOrShare},
     {"VSPACE=", Read::Word, "txtMarqueeVSpace", Put::NotNegative},
     {"HSPACE=", Read::Word, "txtMarqueeHSpace", Put::NotNegative},
     {"SCROLLAMOUNT=", Read::Word, "txtMarqueeScroll", Put::Positive},
@@ -651,7 +667,7 @@ bool FillInput(Quillet& ql, forms::Form& dialog, std::string word) {
 constexpr FieldRow kTableFields[] = {
     {"ALIGN=", Read::Word, "cmbTblAlign", Put::Align},
     {"CLEAR=", Read::Word, "cmbTblClear", Put::Clear},
-    {"WIDTH=", Read::Word, "cmbTblWidth", Put::PositiveOrPercent},
+    {"WIDTH=", Read::Word, "cmbTblWidth", Put::PositiveOrShare},
     {"BGCOLOR=", Read::Word, "txtTblBG", Put::Colour, When::EnhancedOn},
     {"BORDERCOLOR=", Read::Word, "txtTblBorder", Put::Colour, When::IEOn},
     {"BORDERCOLORLIGHT=", Read::Word, "txtTbl3D1", Put::Colour, When::IEOn},

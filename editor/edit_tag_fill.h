@@ -59,6 +59,7 @@ enum class Put {
     Positive,           // a number above 0
     NotNegative,        // a number of 0 or above
     PositiveOrPercent,  // a number above 0, with or without "%" after it
+    PositiveOrShare,    // a number above 0, or a percentage from 1% to 100%
     Align,           // SetAlignIndex
     Clear,           // SetClearIndex
     Style,           // SetStyleIndex

@@ -202,6 +202,24 @@ TEST_F(EditTagRoundTripTest, SwitchedOffFieldsKeepTheirAttributes) {
     Run(cases);
 }
 
+// A value the dialog's field cannot take, or that its OK would refuse or
+// leave out, stays in the tag as the page wrote it.
+TEST_F(EditTagRoundTripTest, ValuesNoFieldTakesStayAsWritten) {
+    const RoundTrip cases[] = {
+        {"a font size beyond the list", "<FONT SIZE=9 COLOR=red>x</FONT>", 3, "<FONT COLOR=red SIZE=9>x</FONT>"},
+        {"a table wider than the page", "<TABLE ALIGN=justify WIDTH=150%>", 3, "<TABLE ALIGN=JUSTIFY WIDTH=150%>"},
+        {"a form method the list lacks", "<FORM METHOD=put ACTION=x>", 3, "<FORM ACTION=\"x\" METHOD=put>"},
+        {"a rule aligned as the list does not offer", "<HR ALIGN=justify>", 3, "<HR ALIGN=justify>"},
+        {"a list start of 1", "<OL START=1 TYPE=square>", 3, "<OL START=1 TYPE=square>"},
+        {"a list item numbered 0", "<LI VALUE=0>", 3, "<LI VALUE=0>"},
+        {"a sound repeated without end", "<BGSOUND SRC=a.wav LOOP=-1>", 3, "<BGSOUND SRC=\"a.wav\" LOOP=-1>"},
+        {"a select menu's alignment", "<SELECT NAME=s ALIGN=left>", 3, "<SELECT NAME=s ALIGN=left>"},
+        {"an image aligned as its list does not offer", "<IMG SRC=a.gif ALIGN=center>", 3,
+         "<IMG SRC=\"a.gif\" ALIGN=center>"},
+    };
+    Run(cases);
+}
+
 // These wait for the head and body edit that keeps the head's other content
 // in place, and for a list header whose own attributes are kept: enable them
 // once those behaviours are in.
