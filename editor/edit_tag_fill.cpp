@@ -63,7 +63,8 @@ std::optional<int> StylePosition(std::string_view value) {
 bool SelectEntryOf(forms::ComboBox& list, std::optional<int> position, std::string_view value) {
     if (!position || *position < 0 || *position >= list.ListCount()) return false;
     const bool code = PositionOf(kStyleCharacters, value).has_value();
-    if (!code && runtime::UCase(list.items()[static_cast<std::size_t>(*position)]) != runtime::UCase(value)) return false;
+    const std::string& entry = list.items()[static_cast<std::size_t>(*position)];
+    if (!code && runtime::UCase(entry) != runtime::UCase(value)) return false;
     list.ListIndex(*position);
     return true;
 }
