@@ -122,7 +122,11 @@ bool RemovalConfirmed(Quillet& ql, const std::string& question) {
 // open that swallows the rest of the page.
 void StripAttributes(Quillet& ql, const std::string& tag, std::string word, KeptSelection kept) {
     if (tag != "<!--") {
-        for (; !word.empty(); word = NextTagWord(ql)) CollectUnknownWord(ql, word);
+        for (; !word.empty(); word = NextTagWord(ql)) {
+            std::string written;
+            if (word.ends_with('=')) ReadTagValue(ql, &written);
+            CollectAttribute(ql, word, written);
+        }
     }
     std::string& extra = ql.TagEdit.ExtraAttributes;
     if (!extra.empty()) {
@@ -146,10 +150,14 @@ void StripAttributes(Quillet& ql, const std::string& tag, std::string word, Kept
 
 void AskAboutUnknownAttributes(Quillet& ql) {
     std::string& extra = ql.TagEdit.ExtraAttributes;
-    if (extra.empty()) return;
+    std::string& caption = ql.TagKeeps.CaptionAttributes;
+    if (extra.empty() && caption.empty()) return;
     const std::string question = "The following unknown or unsupported attributes were found:" + ql.NewLine +
-                                 extra + ql.NewLine + "Do you want to remove them?";
-    if (RemovalConfirmed(ql, question)) extra.clear();
+                                 extra + caption + ql.NewLine + "Do you want to remove them?";
+    if (RemovalConfirmed(ql, question)) {
+        extra.clear();
+        caption.clear();
+    }
 }
 
 void OpenDialog(Quillet& ql, const DispatchRow& row, const std::string& tag, std::string word,
@@ -217,6 +225,9 @@ void EditCurrentTag(Quillet& ql) {
     Document.Enabled(false);
     ql.TagEdit.EditMode = 1;
     ql.TagEdit.ExtraAttributes.clear();
+    ql.TagKeeps.CaptionAttributes.clear();
+    ql.TagKeeps.CaptionLead.clear();
+    ql.TagKeeps.ClosesItself = false;
     bool headPassed = false;
 
     const KeptSelection kept{Document.SelStart(), Document.SelLength()};

@@ -1,12 +1,15 @@
 #include "editor/edit_tag_fill.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/dialogs/dialog_protocol.h"
 #include "editor/main_window.h"
 #include "editor/quillet.h"
+#include "editor/tag_scan.h"
 #include "editor/tag_scan_document.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/numbers.h"
@@ -38,9 +41,44 @@ std::optional<int> PositionOf(std::span<const Choice> choices, std::string_view 
     return std::nullopt;
 }
 
-// A position the list does not have leaves it as it is.
-void SelectPosition(forms::ComboBox& list, std::optional<int> position) {
-    if (position && *position >= 0 && *position < list.ListCount()) list.ListIndex(*position);
+// A position the list does not have leaves it as it is; false then.
+bool SelectPosition(forms::ComboBox& list, std::optional<int> position) {
+    if (!position || *position < 0 || *position >= list.ListCount()) return false;
+    list.ListIndex(*position);
+    return true;
+}
+
+std::optional<int> AlignPosition(std::string_view value) { return PositionOf(kAlignPositions, runtime::UCase(value)); }
+std::optional<int> ClearPosition(std::string_view value) { return PositionOf(kClearPositions, runtime::UCase(value)); }
+std::optional<int> StylePosition(std::string_view value) {
+    if (const std::optional<int> position = PositionOf(kStyleCharacters, value)) return position;
+    return PositionOf(kStyleWords, runtime::UCase(value));
+}
+
+// The entry the mapper's position gives, only when it names the value itself:
+// the shared positions serve lists of different shapes, and in a list
+// without the value the position names another one (TOP is CENTER's place in
+// "", LEFT, RIGHT, CENTER). The number types are written as codes ("a") and
+// listed by name ("Lower Case"), so a code is taken at its position.
+bool SelectEntryOf(forms::ComboBox& list, std::optional<int> position, std::string_view value) {
+    if (!position || *position < 0 || *position >= list.ListCount()) return false;
+    const bool code = PositionOf(kStyleCharacters, value).has_value();
+    const std::string& entry = list.items()[static_cast<std::size_t>(*position)];
+    if (!code && runtime::UCase(entry) != runtime::UCase(value)) return false;
+    list.ListIndex(*position);
+    return true;
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// "#" and six hexadecimal digits are shown as the digits; a colour name, or
+// any other text, as the tag writes it.
+std::string_view ColourBoxText(std::string_view value) {
+    if (value.size() == 7 && value.front() == '#' &&
+        std::all_of(value.begin() + 1, value.end(), [](char c) { return IsHexDigit(c); })) {
+        value.remove_prefix(1);
+    }
+    return value;
 }
 
 // ---- fields by design name --------------------------------------------------------------
@@ -58,8 +96,31 @@ forms::CheckBox* CheckField(forms::Form& dialog, std::string_view name) {
 void SetText(forms::Form& dialog, std::string_view name, std::string_view text) {
     if (forms::EditControl* box = EditField(dialog, name)) box->Text(text);
 }
-void SetCheck(forms::Form& dialog, std::string_view name, int value) {
-    if (forms::CheckBox* box = CheckField(dialog, name)) box->Value(value);
+bool SetCheck(forms::Form& dialog, std::string_view name, int value) {
+    forms::CheckBox* box = CheckField(dialog, name);
+    if (box) box->Value(value);
+    return box != nullptr;
+}
+
+// The value as the field's text, when the field holds it whole: a list's
+// entry that matches it in any case is chosen ("infinite" picks INFINITE), a
+// drop-down list takes nothing else, and a box whose MaxLength would cut the
+// value keeps its old text instead.
+bool PutText(forms::Form& dialog, std::string_view name, std::string_view value) {
+    forms::EditControl* box = EditField(dialog, name);
+    if (!box) return false;
+    if (auto* list = dynamic_cast<forms::ComboBox*>(box)) {
+        const std::vector<std::string>& entries = list->items();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (runtime::UCase(entries[i]) == runtime::UCase(value)) return list->ListIndex(static_cast<int>(i));
+        }
+        if (list->Style() == forms::ComboStyle::DropDownList) return false;
+    }
+    const std::string old = box->Text();
+    box->Text(value);
+    if (box->Text() == value) return true;
+    box->Text(old);
+    return false;
 }
 void SetEnabled(forms::Form& dialog, std::string_view name, bool enabled) {
     if (forms::Control* control = dialog.control(name)) control->Enabled(enabled);
@@ -74,56 +135,41 @@ bool ConditionHolds(const Quillet& ql, When when) {
     return true;
 }
 
-void PutValue(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+// Whether the field took the value.
+bool PutValue(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    forms::ComboBox* list = ListField(dialog, row.field);
     switch (row.put) {
-    case Put::Text: SetText(dialog, row.field, value); break;
-    case Put::Align:
-        if (forms::ComboBox* list = ListField(dialog, row.field)) SetAlignIndex(value, *list);
-        break;
-    case Put::Clear:
-        if (forms::ComboBox* list = ListField(dialog, row.field)) SetClearIndex(value, *list);
-        break;
-    case Put::Style:
-        if (forms::ComboBox* list = ListField(dialog, row.field)) SetStyleIndex(value, *list);
-        break;
-    case Put::Colour:
-        if (forms::EditControl* box = EditField(dialog, row.field)) SetColourField(ql, value, *box);
-        break;
-    case Put::On: SetCheck(dialog, row.field, 1); break;
-    case Put::Off: SetCheck(dialog, row.field, 0); break;
-    case Put::OnWhenExactly:
-        if (value == row.exact) SetCheck(dialog, row.field, 1);
-        break;
-    case Put::OffWhenExactly:
-        if (value == row.exact) SetCheck(dialog, row.field, 0);
-        break;
-    case Put::PickExactly:
-        if (forms::ComboBox* list = ListField(dialog, row.field)) SelectPosition(*list, PositionOf(row.choices, value));
-        break;
-    case Put::PickCapitals:
-        if (forms::ComboBox* list = ListField(dialog, row.field)) {
-            SelectPosition(*list, PositionOf(row.choices, runtime::UCase(value)));
-        }
-        break;
+    case Put::Text: return PutText(dialog, row.field, value);
+    case Put::Positive: return PassesNumberTest(value, kPositive) && PutText(dialog, row.field, value);
+    case Put::NotNegative: return PassesNumberTest(value, kNotNegative) && PutText(dialog, row.field, value);
+    case Put::PositiveOrPercent:
+        return PassesNumberTest(WithoutPercent(value), kPositive) && PutText(dialog, row.field, value);
+    case Put::PositiveOrShare:
+        return PassesNumberTest(WithoutPercent(value), EndsInPercent(value) ? NumberBounds{1, 100} : kPositive) &&
+               PutText(dialog, row.field, value);
+    case Put::Align: return list && SelectEntryOf(*list, AlignPosition(value), value);
+    case Put::Clear: return list && SelectEntryOf(*list, ClearPosition(value), value);
+    case Put::Style: return list && SelectEntryOf(*list, StylePosition(value), value);
+    case Put::Colour: return EnhancedEnabled(ql) && PutText(dialog, row.field, ColourBoxText(value));
+    case Put::On: return SetCheck(dialog, row.field, 1);
+    case Put::Off: return SetCheck(dialog, row.field, 0);
+    case Put::OnWhenExactly: return runtime::UCase(value) == row.exact && SetCheck(dialog, row.field, 1);
+    case Put::BorderSwitch: {
+        const std::string capitals = runtime::UCase(value);
+        if (capitals == "YES" || capitals == "1") return SetCheck(dialog, row.field, 1);
+        if (capitals == "NO" || capitals == "0") return SetCheck(dialog, row.field, 0);
+        return false;
+    }
+    case Put::PickCapitals: return list && SelectPosition(*list, PositionOf(row.choices, runtime::UCase(value)));
     case Put::WholeNumber:
         if (const std::optional<std::int16_t> number = runtime::TextToInt16(value)) {
-            SetText(dialog, row.field, runtime::DecimalText(*number));
+            return PutText(dialog, row.field, runtime::DecimalText(*number));
         }
-        break;
-    case Put::Ignore: break;
-    case Put::Special:
-        if (row.special) row.special(ql, dialog, row, value);
-        break;
+        return false;
+    case Put::Ignore: return true;
+    case Put::Special: return row.special && row.special(ql, dialog, row, value);
     }
-}
-
-std::string ReadValue(Quillet& ql, Read read) {
-    switch (read) {
-    case Read::Word: return NextTagWord(ql);
-    case Read::Quoted: return ReadQuotedValue(ql);
-    case Read::None: return {};
-    }
-    return {};
+    return false;
 }
 
 const FieldRow* RowOf(std::span<const FieldRow> rows, std::string_view attribute) {
@@ -131,18 +177,6 @@ const FieldRow* RowOf(std::span<const FieldRow> rows, std::string_view attribute
         if (row.attribute == attribute) return &row;
     }
     return nullptr;
-}
-
-// Whether the value after the "=" just read begins with a double quote: the
-// scanner's current byte is that "=", and blanks and "=" come before a value.
-bool QuotedValueFollows(Quillet& ql) {
-    const forms::TextBox& Document = ql.main->Document;
-    const std::string& text = Document.Text();
-    std::size_t at = static_cast<std::size_t>(Document.SelStart() + Document.SelLength());
-    if (at == 0) return false;
-    --at;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '=')) ++at;
-    return at < text.size() && text[at] == '"';
 }
 
 // ---- the selection ------------------------------------------------------------------------
@@ -165,6 +199,12 @@ std::optional<long> FindInText(Quillet& ql, std::string_view sought, long from) 
         runtime::FindNoCase(ql.main->Document.Text(), sought, static_cast<std::size_t>(from));
     if (found == std::string::npos) return std::nullopt;
     return static_cast<long>(found);
+}
+
+// The next end tag named `name` at or after `from`, in any case and with
+// blanks before its ">".
+std::optional<EndTag> FindEndTagInText(Quillet& ql, std::string_view name, long from) {
+    return FindEndTag(ql.main->Document.Text(), name, static_cast<std::size_t>(from));
 }
 
 std::string TextBetween(Quillet& ql, long start, long end) {
@@ -197,13 +237,26 @@ constexpr FieldRow kQuoteBlockFields[] = {
 constexpr FieldRow kRuleFields[] = {
     {"ALIGN=", Read::Word, "cmbTag1", Put::Align},
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
-    {"WIDTH=", Read::Word, "cmbTag3", Put::Text},
-    {"SIZE=", Read::Word, "cmbTag4", Put::Text},
+    {"WIDTH=", Read::Word, "cmbTag3", Put::PositiveOrPercent},
+    {"SIZE=", Read::Word, "cmbTag4", Put::Positive},
     {"NOSHADE", Read::None, "chkTag1", Put::Off},
 };
+// OK writes a repetition count only as INFINITE or a number above 0.
+bool PutSoundLoop(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    if (runtime::UCase(value) == "INFINITE") return PutText(dialog, row.field, "INFINITE");
+    return PassesNumberTest(value, kPositive) && PutText(dialog, row.field, value);
+}
+
+// OK leaves out a start of 1, where every list starts anyway: such a start
+// stays as the page wrote it.
+bool PutListStart(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    return PassesNumberTest(value, kPositive) && runtime::TextToDouble(value).value_or(0) > 1 &&
+           PutText(dialog, row.field, value);
+}
+
 constexpr FieldRow kSoundFields[] = {
     {"SRC=", Read::Quoted, "txtListHeader", Put::Text},
-    {"LOOP=", Read::Word, "cmbTag3", Put::Text},
+    {"LOOP=", Read::Word, "cmbTag3", Put::Special, When::Always, {}, {}, PutSoundLoop},
 };
 constexpr FieldRow kClearOnlyFields[] = {
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
@@ -211,7 +264,7 @@ constexpr FieldRow kClearOnlyFields[] = {
 constexpr FieldRow kListItemFields[] = {
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
     {"TYPE=", Read::Word, "cmbTag1", Put::Style},
-    {"VALUE=", Read::Word, "txtListHeader", Put::Text},
+    {"VALUE=", Read::Word, "txtListHeader", Put::Positive},
 };
 constexpr FieldRow kRowFields[] = {
     {"ALIGN=", Read::Word, "cmbTag1", Put::Align},
@@ -222,8 +275,8 @@ constexpr FieldRow kRowFields[] = {
 constexpr FieldRow kCellFields[] = {
     {"ALIGN=", Read::Word, "cmbTag1", Put::Align},
     {"VALIGN=", Read::Word, "cmbTag2", Put::Clear},
-    {"COLSPAN=", Read::Word, "cmbCellColSpan", Put::Text},
-    {"ROWSPAN=", Read::Word, "cmbCellRowSpan", Put::Text},
+    {"COLSPAN=", Read::Word, "cmbCellColSpan", Put::Positive},
+    {"ROWSPAN=", Read::Word, "cmbCellRowSpan", Put::Positive},
     {"NOWRAP", Read::None, "chkTag1", Put::Off},
     {"BGCOLOR=", Read::Word, "txtTblBG", Put::Colour, When::EnhancedOn},
 };
@@ -234,12 +287,12 @@ constexpr FieldRow kBulletListFields[] = {
 constexpr FieldRow kNumberedListFields[] = {
     {"CLEAR=", Read::Word, "cmbTag2", Put::Clear},
     {"TYPE=", Read::Word, "cmbTag1", Put::Style},
-    {"START=", Read::Word, "cmbTag4", Put::Text},
+    {"START=", Read::Word, "cmbTag4", Put::Special, When::Always, {}, {}, PutListStart},
 };
 constexpr FieldRow kTextAreaFields[] = {
     {"NAME=", Read::Word, "txtListHeader", Put::Text},
-    {"COLS=", Read::Word, "cmbTag4", Put::Text},
-    {"ROWS=", Read::Word, "cmbTag3", Put::Text},
+    {"COLS=", Read::Word, "cmbTag4", Put::Positive},
+    {"ROWS=", Read::Word, "cmbTag3", Put::Positive},
     {"ALIGN=", Read::Word, "cmbTag2", Put::Align},
     {"DISABLED", Read::None, "chkTag1", Put::Off},
 };
@@ -248,9 +301,9 @@ constexpr FieldRow kFrameFields[] = {
     {"NAME=", Read::Quoted, "txtTag1", Put::Text},
     {"NORESIZE", Read::None, "chkTag1", Put::Off},
     {"SCROLLING=", Read::Word, "cmbTag1", Put::Style},
-    {"MARGINHEIGHT=", Read::Word, "cmbTag4", Put::Text},
-    {"MARGINWIDTH=", Read::Word, "cmbTag3", Put::Text},
-    {"FRAMEBORDER=", Read::Word, "chkTag2", Put::OnWhenExactly, When::Always, "YES"},
+    {"MARGINHEIGHT=", Read::Word, "cmbTag4", Put::Positive},
+    {"MARGINWIDTH=", Read::Word, "cmbTag3", Put::Positive},
+    {"FRAMEBORDER=", Read::Word, "chkTag2", Put::BorderSwitch},
     {"BORDERCOLOR=", Read::Word, "txtTblBG", Put::Colour},
 };
 constexpr FieldRow kParamFields[] = {
@@ -312,9 +365,9 @@ void WidenOverListHeader(Quillet& ql, forms::Form& dialog, const std::string& ta
     const int tries = tag == "<DL" ? 1 : 11;
     if (FindTagAfter(ql, listTag.end, tries, "<LH")) {
         const long headerStart = Selected(ql).end;
-        if (const std::optional<long> headerEnd = FindInText(ql, "</LH>", headerStart)) {
-            SetText(dialog, "txtListHeader", TextBetween(ql, headerStart, *headerEnd));
-            SelectSpan(ql, {listTag.start, *headerEnd + 5});
+        if (const std::optional<EndTag> headerEnd = FindEndTagInText(ql, "LH", headerStart)) {
+            SetText(dialog, "txtListHeader", TextBetween(ql, headerStart, static_cast<long>(headerEnd->at)));
+            SelectSpan(ql, {listTag.start, static_cast<long>(headerEnd->at + headerEnd->length)});
             return;
         }
     }
@@ -324,8 +377,21 @@ void WidenOverListHeader(Quillet& ql, forms::Form& dialog, const std::string& ta
 
 // ---- the link dialog ------------------------------------------------------------------------
 
+bool IsAnchor(forms::Form& dialog) {
+    const forms::CheckBox* anchor = CheckField(dialog, "chkAnchor");
+    return anchor && anchor->Value() == 1;
+}
+
+// The dialog writes either a link or an anchor: an anchor's name after a link
+// destination, or a link's attributes after an anchor's name, would be lost
+// from the rebuilt tag, so they are left to ExtraAttributes.
+bool PutLinkOnly(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    return !IsAnchor(dialog) && PutText(dialog, row.field, value);
+}
+
 // The title row is shown, below the target row while the switches are on.
-void PutLinkDestination(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+bool PutLinkDestination(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    if (IsAnchor(dialog)) return false;
     if (EnhancedEnabled(ql)) {
         if (forms::Control* c = dialog.control("lblTarget")) c->Visible(true);
         if (forms::Control* c = dialog.control("cmbTarget")) c->Visible(true);
@@ -336,37 +402,42 @@ void PutLinkDestination(Quillet& ql, forms::Form& dialog, const FieldRow& row, c
     }
     if (forms::Control* c = dialog.control("txtLinkTitle")) c->Visible(true);
     if (forms::Control* c = dialog.control("lblLinkTitle")) c->Visible(true);
-    SetText(dialog, row.field, value);
+    return PutText(dialog, row.field, value);
 }
 
 // A name makes the dialog an anchor first.
-void PutAnchorName(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+bool PutAnchorName(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    const forms::EditControl* destination = EditField(dialog, "cmbLinkDest");
+    if (destination && !destination->Text().empty()) return false;
     SetCheck(dialog, "chkAnchor", 1);
-    SetText(dialog, row.field, value);
+    return PutText(dialog, row.field, value);
 }
 
 constexpr FieldRow kLinkFields[] = {
     {"HREF=", Read::Quoted, "cmbLinkDest", Put::Special, When::Always, {}, {}, PutLinkDestination},
-    {"TARGET=", Read::Quoted, "cmbTarget", Put::Text, When::EnhancedOn},
-    {"TITLE=", Read::Quoted, "txtLinkTitle", Put::Text},
+    {"TARGET=", Read::Quoted, "cmbTarget", Put::Special, When::EnhancedOn, {}, {}, PutLinkOnly},
+    {"TITLE=", Read::Quoted, "txtLinkTitle", Put::Special, When::Always, {}, {}, PutLinkOnly},
     {"NAME=", Read::Quoted, "txtLinkName", Put::Special, When::Always, {}, {}, PutAnchorName},
 };
 
 // The link text up to the first "</A>" is rebuilt with the start tag.
 void WidenOverLinkText(Quillet& ql, forms::Form& dialog) {
     const Span startTag = Selected(ql);
-    if (const std::optional<long> endTag = FindInText(ql, "</A>", startTag.end)) {
-        SetText(dialog, "txtLinkText", TextBetween(ql, startTag.end, *endTag));
-        SelectSpan(ql, {startTag.start, *endTag + 4});
+    if (const std::optional<EndTag> endTag = FindEndTagInText(ql, "A", startTag.end)) {
+        SetText(dialog, "txtLinkText", TextBetween(ql, startTag.end, static_cast<long>(endTag->at)));
+        SelectSpan(ql, {startTag.start, static_cast<long>(endTag->at + endTag->length)});
     }
 }
 
 // ---- the image dialog -------------------------------------------------------------------------
 
-void PutVideoStart(Quillet&, forms::Form& dialog, const FieldRow&, const std::string& value) {
+bool PutVideoStart(Quillet&, forms::Form& dialog, const FieldRow&, const std::string& value) {
     const std::string capitals = runtime::UCase(value);
-    if (capitals.find("MOUSEOVER") != std::string::npos) SetCheck(dialog, "chkVideoMouseOver", 1);
-    if (capitals.find("FILEOPEN") != std::string::npos) SetCheck(dialog, "chkVideoFileOpen", 1);
+    const bool mouseOver = capitals.find("MOUSEOVER") != std::string::npos;
+    const bool fileOpen = capitals.find("FILEOPEN") != std::string::npos;
+    if (mouseOver) SetCheck(dialog, "chkVideoMouseOver", 1);
+    if (fileOpen) SetCheck(dialog, "chkVideoFileOpen", 1);
+    return mouseOver || fileOpen;
 }
 
 constexpr FieldRow kImageFields[] = {
@@ -374,11 +445,11 @@ constexpr FieldRow kImageFields[] = {
     {"DYNSRC=", Read::Quoted, "txtMovieFile", Put::Text, When::IEOn},
     {"ALT=", Read::Quoted, "txtImgAlt", Put::Text},
     {"ALIGN=", Read::Word, "cmbImgAlign", Put::Align},
-    {"VSPACE=", Read::Word, "txtVSpace", Put::Text, When::EnhancedOn},
-    {"HSPACE=", Read::Word, "txtHSpace", Put::Text, When::EnhancedOn},
-    {"HEIGHT=", Read::Word, "txtImgHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtImgWidth", Put::Text},
-    {"BORDER=", Read::Word, "txtImgBorder", Put::Text, When::EnhancedOn},
+    {"VSPACE=", Read::Word, "txtVSpace", Put::NotNegative, When::EnhancedOn},
+    {"HSPACE=", Read::Word, "txtHSpace", Put::NotNegative, When::EnhancedOn},
+    {"HEIGHT=", Read::Word, "txtImgHeight", Put::Positive},
+    {"WIDTH=", Read::Word, "txtImgWidth", Put::Positive},
+    {"BORDER=", Read::Word, "txtImgBorder", Put::NotNegative, When::EnhancedOn},
     {"CONTROLS", Read::None, "chkVideoControls", Put::On, When::IEOn},
     {"USEMAP=", Read::Quoted, "txtImgUseMap", Put::Text},
     {"LOOP=", Read::Word, "cmbVideoLoop", Put::Text, When::IEOn},
@@ -389,25 +460,26 @@ constexpr FieldRow kImageFields[] = {
 
 constexpr FieldRow kObjectFields[] = {
     {"SRC=", Read::Quoted, "txtObjSrc", Put::Text},
-    {"HEIGHT=", Read::Word, "txtObjHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtObjWidth", Put::Text},
+    {"HEIGHT=", Read::Word, "txtObjHeight", Put::NotNegative},
+    {"WIDTH=", Read::Word, "txtObjWidth", Put::NotNegative},
 };
 
 // A relative size ("+1") only while the switches are on; any other size as a
 // whole number, so 03 selects 3.
-void PutFontSize(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+bool PutFontSize(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value) {
     if (value.starts_with('+') || value.starts_with('-')) {
-        if (EnhancedEnabled(ql)) SetText(dialog, row.field, value);
-        return;
+        return EnhancedEnabled(ql) && PutText(dialog, row.field, value);
     }
-    if (const std::optional<std::int16_t> number = runtime::TextToInt16(value)) {
-        SetText(dialog, row.field, runtime::DecimalText(*number));
-    }
+    const std::optional<std::int16_t> number = runtime::TextToInt16(value);
+    return number && PutText(dialog, row.field, runtime::DecimalText(*number));
 }
 
-void PutFontFaces(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
-    if (auto* names = dynamic_cast<forms::ListBox*>(dialog.control(row.field))) BuildList(value, *names);
+bool PutFontFaces(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+    auto* names = dynamic_cast<forms::ListBox*>(dialog.control(row.field));
+    if (!names) return false;
+    BuildList(value, *names);
     SetEnabled(dialog, "btnFontOK", true);
+    return true;
 }
 
 constexpr FieldRow kFontFields[] = {
@@ -422,19 +494,19 @@ constexpr FieldRow kMarqueeFields[] = {
     {"DIRECTION=", Read::Word, "cmbMarqueeDir", Put::Align},
     {"LOOP=", Read::Word, "cmbMarqueeLoop", Put::Text},
     {"BGCOLOR=", Read::Word, "txtMarqueeBgColour", Put::Colour},
-    {"WIDTH=", Read::Word, "txtMarqueeWidth", Put::Text},
-    {"HEIGHT=", Read::Word, "txtMarqueeHeight", Put::Text},
-    {"VSPACE=", Read::Word, "txtMarqueeVSpace", Put::Text},
-    {"HSPACE=", Read::Word, "txtMarqueeHSpace", Put::Text},
-    {"SCROLLAMOUNT=", Read::Word, "txtMarqueeScroll", Put::Text},
-    {"SCROLLDELAY=", Read::Word, "txtMarqueeDelay", Put::Text},
+    {"WIDTH=", Read::Word, "txtMarqueeWidth", Put::PositiveOrShare},
+    {"HEIGHT=", Read::Word, "txtMarqueeHeight", Put::PositiveOrShare},
+    {"VSPACE=", Read::Word, "txtMarqueeVSpace", Put::NotNegative},
+    {"HSPACE=", Read::Word, "txtMarqueeHSpace", Put::NotNegative},
+    {"SCROLLAMOUNT=", Read::Word, "txtMarqueeScroll", Put::Positive},
+    {"SCROLLDELAY=", Read::Word, "txtMarqueeDelay", Put::Positive},
 };
 
 constexpr FieldRow kFramesetFields[] = {
     {"ROWS=", Read::Quoted, "txtFrameRows", Put::Text},
     {"COLS=", Read::Quoted, "txtFrameCols", Put::Text},
-    {"FRAMEBORDER=", Read::Word, "chkFrameBorder", Put::OffWhenExactly, When::Always, "NO"},
-    {"BORDER=", Read::Word, "cmbFrameBorder", Put::Text},
+    {"FRAMEBORDER=", Read::Word, "chkFrameBorder", Put::BorderSwitch},
+    {"BORDER=", Read::Word, "cmbFrameBorder", Put::NotNegative},
     {"BORDERCOLOR=", Read::Word, "txtFrameColour", Put::Colour},
 };
 
@@ -444,13 +516,16 @@ constexpr FieldRow kAppletFields[] = {
     {"CODEBASE=", Read::Quoted, "txtAppletCodeBase", Put::Text},
     {"ALT=", Read::Quoted, "txtAppletAlt", Put::Text},
     {"ALIGN=", Read::Word, "cmbAppletAlign", Put::Align},
-    {"VSPACE=", Read::Word, "txtAppletVSpace", Put::Text},
-    {"HSPACE=", Read::Word, "txtAppletHSpace", Put::Text},
-    {"HEIGHT=", Read::Word, "txtAppletHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtAppletWidth", Put::Text},
+    {"VSPACE=", Read::Word, "txtAppletVSpace", Put::NotNegative},
+    {"HSPACE=", Read::Word, "txtAppletHSpace", Put::NotNegative},
+    {"HEIGHT=", Read::Word, "txtAppletHeight", Put::NotNegative},
+    {"WIDTH=", Read::Word, "txtAppletWidth", Put::NotNegative},
 };
 
-constexpr Choice kAreaShapes[] = {{"RECT", 0}, {"CIRCLE", 1}, {"POLYGON", 2}};
+// The dialog always writes a shape: the other spellings pages use for the
+// same shapes pick theirs, so that the dialog's shape never hides the page's.
+constexpr Choice kAreaShapes[] = {{"RECT", 0},   {"CIRCLE", 1}, {"POLYGON", 2},
+                                  {"RECTANGLE", 0}, {"CIRC", 1},   {"POLY", 2}};
 constexpr FieldRow kAreaFields[] = {
     {"SHAPE=", Read::Word, "cmbAreaShape", Put::PickCapitals, When::Always, {}, kAreaShapes},
     {"COORDS=", Read::Quoted, "txtAreaCoordinates", Put::Text},
@@ -462,17 +537,17 @@ constexpr FieldRow kAreaFields[] = {
 
 constexpr Choice kSpacerTypes[] = {{"BLOCK", 2}, {"VERTICAL", 1}, {"HORIZONTAL", 0}};
 constexpr FieldRow kSpacerFields[] = {
-    {"TYPE=", Read::Word, "cmbSpaceType", Put::PickExactly, When::Always, {}, kSpacerTypes},
-    {"SIZE=", Read::Word, "txtSpaceSize", Put::Text},
-    {"HEIGHT=", Read::Word, "txtSpaceHeight", Put::Text},
-    {"WIDTH=", Read::Word, "txtSpaceWidth", Put::Text},
+    {"TYPE=", Read::Word, "cmbSpaceType", Put::PickCapitals, When::Always, {}, kSpacerTypes},
+    {"SIZE=", Read::Word, "txtSpaceSize", Put::Positive},
+    {"HEIGHT=", Read::Word, "txtSpaceHeight", Put::NotNegative},
+    {"WIDTH=", Read::Word, "txtSpaceWidth", Put::NotNegative},
     {"ALIGN=", Read::Word, "cmbSpaceAlign", Put::Align},
 };
 
 constexpr FieldRow kMulticolFields[] = {
     {"COLS=", Read::Word, "cmbColNum", Put::Text},
-    {"GUTTER=", Read::Word, "cmbColGutter", Put::Text},
-    {"WIDTH=", Read::Word, "cmbColWidth", Put::Text},
+    {"GUTTER=", Read::Word, "cmbColGutter", Put::NotNegative},
+    {"WIDTH=", Read::Word, "cmbColWidth", Put::PositiveOrPercent},
 };
 
 // ---- forms and form fields -------------------------------------------------------------------
@@ -484,17 +559,18 @@ constexpr FieldRow kFormFields[] = {
     {"METHOD=", Read::Word, "cmbFormMethod", Put::PickCapitals, When::Always, {}, kFormMethods},
 };
 
-void PutSelected(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string&) {
-    if (forms::CheckBox* box = CheckField(dialog, row.field)) {
-        box->Value(1);
-        box->Caption("&Selected");
-    }
+bool PutSelected(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string&) {
+    forms::CheckBox* box = CheckField(dialog, row.field);
+    if (!box) return false;
+    box->Value(1);
+    box->Caption("&Selected");
+    return true;
 }
 
 // The accepted types count only once "accept all files" is off.
-void PutAcceptedTypes(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
+bool PutAcceptedTypes(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
     SetCheck(dialog, "chkInput1", 0);
-    SetText(dialog, row.field, value);
+    return PutText(dialog, row.field, value);
 }
 
 constexpr FieldRow kTextInputFields[] = {
@@ -565,8 +641,10 @@ bool FillInput(Quillet& ql, forms::Form& dialog, std::string word) {
     const long tagStart = Document.SelStart();
     std::string type = "TEXT";
     for (; !word.empty(); word = NextTagWord(ql)) {
+        if (!word.ends_with('=')) continue;
+        const std::string value = ReadTagValue(ql);
         if (runtime::UCase(word) == "TYPE=") {
-            type = NextTagWord(ql);
+            type = value;
             break;
         }
     }
@@ -590,7 +668,7 @@ bool FillInput(Quillet& ql, forms::Form& dialog, std::string word) {
 constexpr FieldRow kTableFields[] = {
     {"ALIGN=", Read::Word, "cmbTblAlign", Put::Align},
     {"CLEAR=", Read::Word, "cmbTblClear", Put::Clear},
-    {"WIDTH=", Read::Word, "cmbTblWidth", Put::Text},
+    {"WIDTH=", Read::Word, "cmbTblWidth", Put::PositiveOrShare},
     {"BGCOLOR=", Read::Word, "txtTblBG", Put::Colour, When::EnhancedOn},
     {"BORDERCOLOR=", Read::Word, "txtTblBorder", Put::Colour, When::IEOn},
     {"BORDERCOLORLIGHT=", Read::Word, "txtTbl3D1", Put::Colour, When::IEOn},
@@ -603,27 +681,34 @@ constexpr FieldRow kTableFields[] = {
 constexpr Choice kCaptionVerticalPositions[] = {{"TOP", 1}, {"BOTTOM", 2}};
 
 // The caption, within the first eleven bytes after the table tag, is rebuilt
-// with it; the caption tag's other words are passed over.
+// with it; the caption tag's attributes other than its alignments are kept
+// aside for the rebuilt caption tag.
 void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
     const Span tableTag = Selected(ql);
     if (FindTagAfter(ql, tableTag.end, 11, "<CAPTION")) {
+        std::string& kept = ql.TagKeeps.CaptionAttributes;
+        ql.TagKeeps.CaptionLead = TextBetween(ql, tableTag.end, Selected(ql).start);
         for (std::string word = NextTagWord(ql); !word.empty(); word = NextTagWord(ql)) {
             const std::string attribute = runtime::UCase(word);
-            if (attribute == "ALIGN=") {
-                const std::string value = NextTagWord(ql);
-                if (forms::ComboBox* list = ListField(dialog, "cmbTblCaptionAlign")) SetAlignIndex(value, *list);
-            } else if (attribute == "VALIGN=") {
-                const std::string value = runtime::UCase(NextTagWord(ql));
-                forms::ComboBox* list = ListField(dialog, "cmbTblCaptionValign");
-                if (list && EnhancedEnabled(ql)) SelectPosition(*list, PositionOf(kCaptionVerticalPositions, value));
+            std::string written;
+            const std::string value = word.ends_with('=') ? ReadTagValue(ql, &written) : std::string();
+            forms::ComboBox* align = ListField(dialog, "cmbTblCaptionAlign");
+            forms::ComboBox* valign = ListField(dialog, "cmbTblCaptionValign");
+            if (attribute == "ALIGN=" && align && SelectEntryOf(*align, AlignPosition(value), value)) continue;
+            if (attribute == "VALIGN=" && valign && EnhancedEnabled(ql) &&
+                SelectPosition(*valign, PositionOf(kCaptionVerticalPositions, runtime::UCase(value)))) {
+                continue;
             }
+            kept += ' ' + word + written;
         }
         const long captionStart = Selected(ql).end;
-        if (const std::optional<long> captionEnd = FindInText(ql, "</CAPTION>", captionStart)) {
-            SetText(dialog, "txtTblCaption", TextBetween(ql, captionStart, *captionEnd));
-            SelectSpan(ql, {tableTag.start, *captionEnd + 10});
+        if (const std::optional<EndTag> captionEnd = FindEndTagInText(ql, "CAPTION", captionStart)) {
+            SetText(dialog, "txtTblCaption", TextBetween(ql, captionStart, static_cast<long>(captionEnd->at)));
+            SelectSpan(ql, {tableTag.start, static_cast<long>(captionEnd->at + captionEnd->length)});
             return;
         }
+        kept.clear();
+        ql.TagKeeps.CaptionLead.clear();
     }
     // Without a caption, or with one never closed, only the table tag is rebuilt.
     SelectSpan(ql, tableTag);
@@ -652,14 +737,14 @@ void PrepareNewDocument(Quillet& ql, forms::Form& dialog) {
 // The title and the base address, read from the whole text.
 void FillHeadFields(Quillet& ql, forms::Form& dialog) {
     if (const std::optional<long> title = FindInText(ql, "<TITLE>", 0)) {
-        if (const std::optional<long> titleEnd = FindInText(ql, "</TITLE>", *title + 7)) {
-            SetText(dialog, "txtNewTitle", TextBetween(ql, *title + 7, *titleEnd));
+        if (const std::optional<EndTag> titleEnd = FindEndTagInText(ql, "TITLE", *title + 7)) {
+            SetText(dialog, "txtNewTitle", TextBetween(ql, *title + 7, static_cast<long>(titleEnd->at)));
         }
     }
     if (const std::optional<long> base = FindInText(ql, "<BASE", 0)) {
         ql.main->Document.select(*base + 1, 0);
         if (EnclosingTagName(ql) == "<BASE" && runtime::UCase(NextTagWord(ql)) == "HREF=") {
-            SetText(dialog, "txtNewBase", ReadQuotedValue(ql));
+            SetText(dialog, "txtNewBase", ReadTagValue(ql));
         }
     }
 }
@@ -679,24 +764,14 @@ void FillBody(Quillet& ql, forms::Form& dialog, std::string word) {
 
 // ---- the mappers ----------------------------------------------------------------------------------
 
-void SetAlignIndex(std::string_view value, forms::ComboBox& list) {
-    SelectPosition(list, PositionOf(kAlignPositions, runtime::UCase(value)));
-}
+void SetAlignIndex(std::string_view value, forms::ComboBox& list) { SelectPosition(list, AlignPosition(value)); }
 
-void SetClearIndex(std::string_view value, forms::ComboBox& list) {
-    SelectPosition(list, PositionOf(kClearPositions, runtime::UCase(value)));
-}
+void SetClearIndex(std::string_view value, forms::ComboBox& list) { SelectPosition(list, ClearPosition(value)); }
 
-void SetStyleIndex(std::string_view value, forms::ComboBox& list) {
-    std::optional<int> position = PositionOf(kStyleCharacters, value);
-    if (!position) position = PositionOf(kStyleWords, runtime::UCase(value));
-    SelectPosition(list, position);
-}
+void SetStyleIndex(std::string_view value, forms::ComboBox& list) { SelectPosition(list, StylePosition(value)); }
 
 void SetColourField(const Quillet& ql, std::string_view value, forms::EditControl& box) {
-    if (!EnhancedEnabled(ql)) return;
-    if (value.starts_with('#')) value.remove_prefix(1);
-    box.Text(value);
+    if (EnhancedEnabled(ql)) box.Text(ColourBoxText(value));
 }
 
 void BuildList(std::string_view tagWord, forms::ListBox& destList) {
@@ -715,23 +790,29 @@ void BuildList(std::string_view tagWord, forms::ListBox& destList) {
 
 // ---- the attribute loop -----------------------------------------------------------------------------
 
-void CollectUnknownWord(Quillet& ql, std::string_view word) {
+void CollectAttribute(Quillet& ql, std::string_view word, std::string_view written) {
     std::string& extra = ql.TagEdit.ExtraAttributes;
-    if (!extra.ends_with('=')) extra += ' ';
+    extra += ' ';
     extra += word;
-    if (word.ends_with('=') && QuotedValueFollows(ql)) extra += ql.Quote + ReadQuotedValue(ql) + ql.Quote;
+    extra += written;
 }
 
 void ReadAttributes(Quillet& ql, forms::Form& dialog, std::span<const FieldRow> rows, std::string word) {
+    std::vector<std::string_view> filled;  // the fields this tag has given a value
     for (; !word.empty(); word = NextTagWord(ql)) {
-        const std::string attribute = runtime::UCase(word);
-        if (const FieldRow* row = RowOf(rows, attribute)) {
-            const std::string value = ReadValue(ql, row->read);
-            if (ConditionHolds(ql, row->when)) PutValue(ql, dialog, *row, value);
+        std::string written;
+        const std::string value = word.ends_with('=') ? ReadTagValue(ql, &written) : std::string();
+        const FieldRow* row = RowOf(rows, runtime::UCase(word));
+        const bool free =
+            row && (row->field.empty() || std::find(filled.begin(), filled.end(), row->field) == filled.end());
+        if (free && ConditionHolds(ql, row->when) && PutValue(ql, dialog, *row, value)) {
+            if (!row->field.empty()) filled.push_back(row->field);
             continue;
         }
-        CollectUnknownWord(ql, word);
+        CollectAttribute(ql, word, written);
     }
+    const forms::TextBox& Document = ql.main->Document;
+    ql.TagKeeps.ClosesItself = ClosesItself(Document.Text(), Selection{Document.SelStart(), Document.SelLength()});
 }
 
 // ---- the elements ---------------------------------------------------------------------------------

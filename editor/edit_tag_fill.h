@@ -36,8 +36,9 @@ void SetClearIndex(std::string_view value, forms::ComboBox& list);
 // "1", "A", "a", "I", "i" compared with their case, the words in any case.
 void SetStyleIndex(std::string_view value, forms::ComboBox& list);
 
-// Only while an enhanced switch is on: the value without a leading "#" goes
-// into the colour box (whose MaxLength cuts it).
+// Only while an enhanced switch is on: "#" and six hexadecimal digits go into
+// the colour box as the six digits, any other value (a colour name such as
+// "white") as it is written.
 void SetColourField(const Quillet& ql, std::string_view value, forms::EditControl& box);
 
 // Appends the comma-separated names, each with its blanks trimmed (an empty
@@ -46,20 +47,31 @@ void BuildList(std::string_view tagWord, forms::ListBox& destList);
 
 // ---- the attributes an element knows -------------------------------------------------
 
+// How the tag is expected to write the value: bare, in double quotes, or not
+// at all (an on/off attribute). Every value is read by the one reader
+// (`ReadTagValue`), whichever way the page writes it.
 enum class Read { Word, Quoted, None };
 
 enum class Put {
     Text,            // the field's text (a drop-down list selects the equal entry, if any)
+    // The same for a field whose number OK tests: only a value that passes
+    // the test, so that OK of the untouched dialog is never refused.
+    Positive,           // a number above 0
+    NotNegative,        // a number of 0 or above
+    PositiveOrPercent,  // a number above 0, with or without "%" after it
+    PositiveOrShare,    // a number above 0, or a percentage from 1% to 100%
     Align,           // SetAlignIndex
     Clear,           // SetClearIndex
     Style,           // SetStyleIndex
     Colour,          // SetColourField
     On,              // check box checked
     Off,             // check box cleared
-    OnWhenExactly,   // checked when the value is exactly `exact`, else unchanged
-    OffWhenExactly,  // cleared when the value is exactly `exact`, else unchanged
-    PickExactly,     // the position of the value in `choices`, compared as written
-    PickCapitals,    // the same, the value put in capitals first
+    OnWhenExactly,   // checked when the value is `exact` (in any case)
+    // A frame's border: YES or 1 checks the box, NO or 0 clears it. The
+    // dialog always writes YES or NO, so a value it would write otherwise
+    // must never be kept beside the one it writes.
+    BorderSwitch,
+    PickCapitals,    // the position of the value in `choices`, in any case
     WholeNumber,     // the value as a whole number written back; no number leaves the field
     Ignore,          // read so the scan moves past it, and dropped
     Special,         // the row's own routine
@@ -73,7 +85,8 @@ struct Choice {
 };
 
 struct FieldRow;
-using SpecialPut = void (*)(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value);
+// Puts the value into its field; false when the field does not take it.
+using SpecialPut = bool (*)(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value);
 
 struct FieldRow {
     std::string_view attribute;  // in capitals; with "=" when it takes a value
@@ -86,18 +99,19 @@ struct FieldRow {
     SpecialPut special = nullptr;
 };
 
-// Appends a word of the tag that no field takes to ExtraAttributes: straight
-// after a text that ends in "=", so a name and its value stay together,
-// otherwise after a blank. A name with "=" whose value is in double quotes
-// takes that value whole, quotes included: read word by word it would lose its
-// opening quote and be split at its blanks, and the rebuilt tag would hold a
-// broken value.
-void CollectUnknownWord(Quillet& ql, std::string_view word);
+// Appends an attribute of the tag that no field takes to ExtraAttributes,
+// after a blank: its word, and for a name with "=" its value as the tag
+// writes it (`written`, quotes and all), so the rebuilt tag keeps it whole.
+void CollectAttribute(Quillet& ql, std::string_view word, std::string_view written = {});
 
 // The attribute loop, from the tag's word already read to the end of the tag:
-// each known word's value is read and put into its field (read and dropped
-// when its condition is false); every other word goes to ExtraAttributes.
-// Afterwards the whole start tag is selected.
+// each known word's value is read and put into its field. Every attribute no
+// field takes goes to ExtraAttributes, so that nothing of the tag is lost
+// without the user's say: an unknown word, a value the field cannot hold (a
+// list without that entry, a number field given no number), one whose
+// condition is false, and a second attribute for a field the tag has filled
+// already. Afterwards the whole start tag is selected, and whether it closes
+// itself ("<br/>") is kept for the rebuilt tag.
 void ReadAttributes(Quillet& ql, forms::Form& dialog, std::span<const FieldRow> rows, std::string word);
 
 // ---- the elements ------------------------------------------------------------------

@@ -54,6 +54,18 @@ struct TagEditState {
     std::string ExtraAttributes;  // attribute text of the edited tag its dialog has no field for
 };
 
+// What else of the edited tag the rebuilt one keeps, beside ExtraAttributes.
+struct EditedTagKeeps {
+    // The attributes of an edited table's caption tag that no field takes,
+    // each with its leading blank, for the rebuilt caption tag.
+    std::string CaptionAttributes;
+    // The text between an edited table's tag and its caption tag (a line
+    // break, an indent), put back between the rebuilt ones.
+    std::string CaptionLead;
+    // The edited tag closed itself ("<br/>"), and so does the rebuilt one.
+    bool ClosesItself = false;
+};
+
 // The main section of the profile, held for the life of the program. The font
 // name and size go straight to the document box instead.
 struct EditorSettings {
@@ -92,6 +104,7 @@ public:
     std::string LastStartTag;
     std::string LastEndTag;
     TagEditState TagEdit;
+    EditedTagKeeps TagKeeps;
     EditorSettings Settings;
     std::string DialogDir;    // folder of the current document, no closing "/"
     std::string CurrentFile;  // full path; empty until opened or saved under a name

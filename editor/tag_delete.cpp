@@ -27,35 +27,31 @@ bool HasNameAt(std::string_view doc, std::size_t at, std::string_view name) {
 }
 
 // Reads the words of the start tag found, as the question shows them, until
-// the selection covers the whole tag. Each word is first tried as a quoted
-// value, so that a ">" inside one does not end the tag.
+// the selection covers the whole tag. Each value is read whole, so that a ">"
+// inside a quoted one does not end the tag, and shown as the tag writes it.
 std::string ShownTextAndWholeTag(std::string_view doc, ScanResult& scan) {
     std::string shown = scan.text;
-    auto readWord = [&] {
-        ScanResult quoted = ReadQuotedValue(doc, scan.selection);
-        scan.selection = quoted.selection;
-        if (!quoted.text.empty()) return '"' + quoted.text + '"';
-        ScanResult word = NextTagWord(doc, scan.selection);
+    for (ScanResult word = NextTagWord(doc, scan.selection); !word.text.empty();
+         word = NextTagWord(doc, scan.selection)) {
         scan.selection = word.selection;
-        return word.text;
-    };
-    for (std::string word = readWord(); !word.empty(); word = readWord()) {
-        if (word.back() != '=' && shown.back() == '=') {
-            shown += word;  // a value right after its name
-        } else {
-            shown += ' ';
-            shown += word;
+        shown += ' ';
+        shown += word.text;
+        if (word.text.back() == '=') {
+            ValueResult value = ReadTagValue(doc, scan.selection);
+            scan.selection = value.selection;
+            shown += value.written;
         }
     }
     return shown;
 }
 
-// The offset of the end tag that closes the element whose start tag ended at
-// `from`. Names match whole: a start tag of the same name counts one level
+// The offset and length of the end tag that closes the element whose start
+// tag ended at `from`; an end tag counts in any case and with blanks before
+// its ">". Names match whole: a start tag of the same name counts one level
 // deeper, an end tag one level back, and the end tag that brings the count
 // back to zero closes the element. Three nested bold elements therefore close
 // at the outermost "</B>", and "<BR" is no bold tag.
-std::optional<std::size_t> MatchingEndTag(std::string_view doc, std::size_t from, std::string_view tag) {
+std::optional<EndTag> MatchingEndTag(std::string_view doc, std::size_t from, std::string_view tag) {
     const std::string_view name = tag.substr(1);
     int depth = 1;
     for (std::size_t at = from; at < doc.size(); ++at) {
@@ -64,8 +60,8 @@ std::optional<std::size_t> MatchingEndTag(std::string_view doc, std::size_t from
         at = static_cast<std::size_t>(static_cast<const char*>(hit) - doc.data());
         const std::size_t afterName = at + 1 + name.size();
         if (doc.substr(at + 1).starts_with('/')) {
-            if (HasNameAt(doc, at + 2, name) && doc.substr(afterName + 1).starts_with('>') && --depth == 0)
-                return at;
+            const std::size_t length = EndTagLengthAt(doc, at, name);
+            if (length && --depth == 0) return EndTag{at, length};
         } else if (HasNameAt(doc, at + 1, name) && afterName < doc.size() && EndsTagName(doc[afterName])) {
             ++depth;
         }
@@ -98,7 +94,7 @@ TagDeletion PlanTagDeletion(std::string_view doc, Selection selection) {
         plan.selectionAfter = {contentStart, 0};
         return plan;
     }
-    const std::optional<std::size_t> endTag = MatchingEndTag(doc, ToOffset(plan.startTag.end()), plan.tag);
+    const std::optional<EndTag> endTag = MatchingEndTag(doc, ToOffset(plan.startTag.end()), plan.tag);
     if (!endTag) {
         plan.outcome = TagDeletionOutcome::MissingEndTag;
         const std::int64_t sizeAfter = ToPosition(doc.size()) - plan.startTag.length;
@@ -106,7 +102,7 @@ TagDeletion PlanTagDeletion(std::string_view doc, Selection selection) {
         return plan;
     }
     plan.outcome = TagDeletionOutcome::BothTags;
-    plan.endTag = {ToPosition(*endTag) - plan.startTag.length, ToPosition(plan.tag.size()) + 2};
+    plan.endTag = {ToPosition(endTag->at) - plan.startTag.length, ToPosition(endTag->length)};
     plan.selectionAfter = {contentStart, plan.endTag.start - contentStart};
     return plan;
 }

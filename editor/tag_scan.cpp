@@ -9,7 +9,14 @@ namespace {
 
 constexpr std::string_view kCommentOpening = "<!--";
 
-bool IsWordSeparator(char c) { return c == ' ' || c == '=' || c == '\r' || c == '\n' || c == '"'; }
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// One past the byte that ends the name of the tag whose "<" is at `at`.
+std::size_t NameSelectionEnd(std::string_view doc, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < doc.size() && !EndsTagName(doc[end - 1])) ++end;
+    return end;
+}
 
 // The readers' view of the scan: the tag's "<" at `start`, the selection
 // ending just before `end`, the last selected byte being the current one.
@@ -38,6 +45,18 @@ public:
         return at >= start_ + kCommentOpening.size() + 2 && doc_[at - 1] == '-' && doc_[at - 2] == '-';
     }
     bool InComment() const { return inComment_; }
+
+    // The current byte is the "/" of a closing "/>".
+    bool AtClosingSlash() const {
+        const std::size_t at = end_ - 1;
+        return !inComment_ && doc_[at] == '/' && at + 1 < doc_.size() && doc_[at + 1] == '>';
+    }
+    // The part of a tag ends here: a blank, the tag's end, or a closing "/>".
+    bool AtPartEnd() const { return IsTagBlank(Current()) || AtTagEnd() || AtClosingSlash(); }
+
+    std::size_t End() const { return end_; }
+    void EndAt(std::size_t end) { end_ = end; }
+    std::string_view Between(std::size_t from, std::size_t to) const { return doc_.substr(from, to - from); }
 
     ScanResult Result(std::string text) const {
         return {std::move(text), {static_cast<std::int64_t>(start_), static_cast<std::int64_t>(end_ - start_)}};
@@ -98,8 +117,7 @@ ScanResult EnclosingTagName(std::string_view doc, Selection caret) {
     } else {
         // CR, LF and tab end a name as a blank does, so that a tag written with
         // a line break after its name ("<TD" CR LF "ALIGN=LEFT>") keeps it.
-        end = at + 1;
-        while (end < doc.size() && !EndsTagName(doc[end - 1])) ++end;
+        end = NameSelectionEnd(doc, at);
         nameLength = EndsTagName(doc[end - 1]) ? end - 1 - at : end - at;
     }
     const Selection selection{static_cast<std::int64_t>(at), static_cast<std::int64_t>(end - at)};
@@ -109,40 +127,100 @@ ScanResult EnclosingTagName(std::string_view doc, Selection caret) {
 ScanResult NextTagWord(std::string_view doc, Selection current) {
     TagCursor cursor(doc, current);
     if (!HasMoreToRead(cursor)) return cursor.Result("");
-    while (IsWordSeparator(cursor.Current())) {
+    while (IsTagBlank(cursor.Current()) || cursor.Current() == '=' || cursor.Current() == '"' ||
+           cursor.AtClosingSlash()) {
         if (cursor.AtEnd()) return cursor.Result("");
         cursor.Step();
     }
     std::string word;
-    while (!(cursor.Current() == '=' || cursor.Current() == ' ' || cursor.AtTagEnd())) {
-        if (cursor.Current() != '\r' && cursor.Current() != '\n') word += cursor.Current();
+    while (!(cursor.Current() == '=' || cursor.AtPartEnd())) {
+        word += cursor.Current();
         if (cursor.AtEnd()) return cursor.Result(std::move(word));
         cursor.Step();
+    }
+    if (IsTagBlank(cursor.Current()) && !cursor.InComment()) {
+        // "ALIGN = LEFT": the blanks between a name and its "=" belong to neither.
+        std::size_t next = cursor.End();
+        while (next < doc.size() && IsTagBlank(doc[next])) ++next;
+        if (next < doc.size() && doc[next] == '=') cursor.EndAt(next + 1);
     }
     if (cursor.Current() == '=') word += '=';
     return cursor.Result(std::move(word));
 }
 
-ScanResult ReadQuotedValue(std::string_view doc, Selection current) {
+ValueResult ReadTagValue(std::string_view doc, Selection current) {
     TagCursor cursor(doc, current);
-    if (!HasMoreToRead(cursor)) return cursor.Result("");
-    while (cursor.Current() == ' ' || cursor.Current() == '=') {
-        if (cursor.AtEnd()) return cursor.Result("");
+    auto done = [&](std::string value, std::string written) {
+        return ValueResult{std::move(value), std::move(written), cursor.Result("").selection};
+    };
+    if (!HasMoreToRead(cursor)) return done("", "");
+    if (cursor.Current() == '=' && !cursor.AtEnd()) cursor.Step();
+    while (IsTagBlank(cursor.Current())) {
+        if (cursor.AtEnd()) return done("", "");
         cursor.Step();
     }
-    if (cursor.Current() != '"') return cursor.Result("");
-    if (cursor.AtEnd()) return cursor.Result("");
-    cursor.Step();
-    // A ">" between the quotes is part of the value (TITLE="a>b"); only a
-    // comment's own end cuts a value short.
+    if (cursor.AtTagEnd()) return done("", "");
+    const std::size_t from = cursor.End() - 1;
     std::string value;
-    while (cursor.Current() != '"' && !(cursor.InComment() && cursor.AtTagEnd())) {
+    if (IsQuote(cursor.Current())) {
+        const char quote = cursor.Current();
+        if (cursor.AtEnd()) return done("", std::string(1, quote));
+        cursor.Step();
+        // A ">" between the quotes is part of the value (TITLE="a>b"); only a
+        // comment's own end cuts a value short.
+        while (cursor.Current() != quote && !(cursor.InComment() && cursor.AtTagEnd())) {
+            value += cursor.Current();
+            if (cursor.AtEnd()) return done(std::move(value), std::string(cursor.Between(from, cursor.End())));
+            cursor.Step();
+        }
+        if (cursor.Current() != quote) {
+            return done(std::move(value), std::string(cursor.Between(from, cursor.End() - 1)));
+        }
+        std::string written(cursor.Between(from, cursor.End()));
+        if (!cursor.AtEnd()) cursor.Step();
+        return done(std::move(value), std::move(written));
+    }
+    // A bare value keeps a "/" before the ">": "HREF=http://x/>" is no closing "/>".
+    while (!(IsTagBlank(cursor.Current()) || cursor.AtTagEnd())) {
         value += cursor.Current();
-        if (cursor.AtEnd()) return cursor.Result(std::move(value));
+        if (cursor.AtEnd()) break;
         cursor.Step();
     }
-    if (cursor.Current() == '"' && !cursor.AtEnd()) cursor.Step();
-    return cursor.Result(std::move(value));
+    std::string written = value;
+    return done(std::move(value), std::move(written));
+}
+
+bool ClosesItself(std::string_view doc, Selection tag) {
+    const Selection s = ClampedTo(doc, tag);
+    const auto start = static_cast<std::size_t>(s.start);
+    const auto end = static_cast<std::size_t>(s.end());
+    if (end < start + 3 || doc[start] != '<' || doc[end - 1] != '>' || doc[end - 2] != '/') return false;
+    if (doc.substr(start).starts_with(kCommentOpening)) return false;
+    // Read the tag as Edit Current Tag does: the "/" closes it when no word or
+    // value took it in.
+    Selection read{s.start, static_cast<std::int64_t>(NameSelectionEnd(doc, start) - start)};
+    for (;;) {
+        const std::size_t before = static_cast<std::size_t>(read.end());
+        const ScanResult word = NextTagWord(doc, read);
+        if (word.text.empty()) return before <= end - 1;
+        read = word.selection;
+        if (word.text.back() == '=') read = ReadTagValue(doc, read).selection;
+    }
+}
+
+std::size_t EndTagLengthAt(std::string_view doc, std::size_t at, std::string_view name) {
+    if (at + 2 + name.size() > doc.size() || doc[at] != '<' || doc[at + 1] != '/') return 0;
+    if (!runtime::StartsWithNoCase(doc.substr(at + 2), name)) return 0;
+    std::size_t end = at + 2 + name.size();
+    while (end < doc.size() && IsTagBlank(doc[end])) ++end;
+    return end < doc.size() && doc[end] == '>' ? end + 1 - at : 0;
+}
+
+std::optional<EndTag> FindEndTag(std::string_view doc, std::string_view name, std::size_t from) {
+    for (std::size_t at = doc.find("</", from); at != std::string_view::npos; at = doc.find("</", at + 1)) {
+        if (const std::size_t length = EndTagLengthAt(doc, at, name)) return EndTag{at, length};
+    }
+    return std::nullopt;
 }
 
 }  // namespace quillet

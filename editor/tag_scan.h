@@ -7,10 +7,10 @@
 // directly: after the last word the whole start tag is selected, from its "<"
 // through its ">".
 //
-// Calling order: `EnclosingTagName` first, then any mix of `NextTagWord` and
-// `ReadQuotedValue`. After a word that ends in "=", read its value with
-// `ReadQuotedValue` where it is expected in double quotes, with `NextTagWord`
-// otherwise. Calling `EnclosingTagName` again starts a new scan.
+// Calling order: `EnclosingTagName` first, then `NextTagWord` for each word;
+// after a word that ends in "=", `ReadTagValue` reads its value, whichever
+// way it is written (in double quotes, in single quotes or bare). Calling
+// `EnclosingTagName` again starts a new scan.
 //
 // "The current character" of the two readers is the last selected byte; they
 // only lengthen the selection, one byte at a time, so its start stays on the
@@ -21,17 +21,22 @@
 // are clamped first, as the box would clamp them.
 //
 // Where a tag ends:
-//  - an ordinary tag at its first ">", except that a ">" inside a value read
-//    by `ReadQuotedValue` belongs to the value (TITLE="a>b");
+//  - an ordinary tag at its first ">" outside a quoted value, so a ">" inside
+//    a value in quotes belongs to the value (TITLE="a>b"); a "/" right before
+//    that ">" closes the tag the XHTML way ("<br/>", "<hr class="x" />");
 //  - a comment ("<!--", with or without a blank after it) at the ">" of the
 //    first "-->" after its opening, so a ">" in a comment's text is text; a
 //    comment never closed runs to the end of the text, as a tag never closed
 //    does.
+// Blanks: a blank, CR, LF and tab all separate the parts of a tag, so that a
+// tag written with each attribute on a line of its own reads as one on a line.
 // Case: comparisons involve only punctuation and control bytes;
 // `EnclosingTagName` returns the name in capitals (ASCII letters folded),
 // the readers return the bytes as they stand.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,33 +58,61 @@ struct ScanResult {
 // after (its start tag is then the one found). A tag that begins at the caret
 // is not the one found.
 //
-// The name ends at a blank, ">", CR, LF or tab; a comment's name is "<!--"
+// The name ends at a blank, ">", CR, LF, tab or "/"; a comment's name is "<!--"
 // whatever follows it. Found: the selection runs from the "<" through the byte
 // that ended the name, or to the end of the text when the text ended first (the
 // name is then all of it). Not found: the first byte of the text is selected.
 ScanResult EnclosingTagName(std::string_view doc, Selection caret);
 
-// The bytes that end a tag's name: blank, ">", CR, LF, tab. Whoever compares
-// tag names in the text (the end-tag search of Delete Current Tag) uses the
-// same rule, so that "<B" is never taken for "<BR" or "<BODY".
-constexpr bool EndsTagName(char c) { return c == ' ' || c == '>' || c == '\r' || c == '\n' || c == '\t'; }
+// The bytes that separate the parts of a tag.
+constexpr bool IsTagBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+// The bytes that end a tag's name: a blank, ">" or the "/" of "<br/>".
+// Whoever compares tag names in the text (the end-tag search of Delete
+// Current Tag) uses the same rule, so that "<B" is never taken for "<BR" or
+// "<BODY".
+constexpr bool EndsTagName(char c) { return IsTagBlank(c) || c == '>' || c == '/'; }
 
 // The tag's next word: an attribute name with its "=" ("ALIGN="), an on/off
 // attribute ("NOWRAP") or an unquoted value ("LEFT"); "" at the end of the
 // tag, where the selection stays, so further calls keep returning "".
-// Skips blanks, "=", CR, LF and double quotes before the word; the word ends
-// at "=", a blank or the end of the tag, and the selection ends on the byte
-// that ended it. CR and LF inside a word are dropped from it without ending it.
-// A quoted value read this way loses its opening quote, keeps its closing one
-// and is cut at its first blank.
+// Skips blanks, "=", double quotes and the "/" of a closing "/>" before the
+// word; the word ends at "=", a blank or the end of the tag, and the selection
+// ends on the byte that ended it. A name followed by blanks and then "=" takes
+// the "=" ("ALIGN = LEFT" gives "ALIGN="), the selection then ending on it.
 ScanResult NextTagWord(std::string_view doc, Selection current);
 
-// The next value in double quotes, without the quotes; the selection ends on
-// the byte after the closing quote. Skips blanks and "=" before it. "" when
-// the value is empty, or when it does not begin with a double quote: then the
-// selection ends on its first byte, which the next `NextTagWord` reads as part
-// of a word. Line breaks and ">" are part of a quoted value; in a comment the
-// comment's end cuts the value short and is left current.
-ScanResult ReadQuotedValue(std::string_view doc, Selection current);
+// An attribute's value, read after its name and "=" (`NextTagWord` has left
+// the "=" current): blanks after the "=" are passed over; a value in double or
+// single quotes runs to its closing quote, blanks, line breaks and ">"
+// included, and the selection ends on the byte after that quote; a bare value
+// runs to a blank or the end of the tag, and the selection ends on the byte
+// that ended it. `value` comes without its quotes, `written` as the tag
+// writes it, quotes and all. Nothing but the end of the tag after the "=":
+// both are "" and the selection ends on the ">", so the next `NextTagWord`
+// returns "". In a comment the comment's end cuts a value short.
+struct ValueResult {
+    std::string value;
+    std::string written;
+    Selection selection;  // to be set on the document box
+};
+ValueResult ReadTagValue(std::string_view doc, Selection current);
+
+// Whether the start tag selected from its "<" through its ">" closes itself
+// the XHTML way: its ">" comes after a "/" that is no part of a value
+// ("<br/>", "<img src="a.gif" />", but not "<a href=http://x/>").
+bool ClosesItself(std::string_view doc, Selection tag);
+
+// The end tag named `name` ("H2", "A") whose "<" is at `at`: its length, or 0
+// when there is none there. The name matches without regard to case and
+// blanks may stand before its ">", so "</h2>" and "</H2" CR LF ">" count.
+std::size_t EndTagLengthAt(std::string_view doc, std::size_t at, std::string_view name);
+
+// The first end tag named `name` at or after `from`, and its length.
+struct EndTag {
+    std::size_t at;
+    std::size_t length;
+};
+std::optional<EndTag> FindEndTag(std::string_view doc, std::string_view name, std::size_t from);
 
 }  // namespace quillet

@@ -25,8 +25,12 @@ std::string NextTagWord(Quillet& ql) {
     return ScanDocument(ql, [](std::string_view doc, Selection s) { return NextTagWord(doc, s); });
 }
 
-std::string ReadQuotedValue(Quillet& ql) {
-    return ScanDocument(ql, [](std::string_view doc, Selection s) { return ReadQuotedValue(doc, s); });
+std::string ReadTagValue(Quillet& ql, std::string* written) {
+    forms::TextBox& Document = ql.main->Document;
+    ValueResult result = ReadTagValue(Document.Text(), Selection{Document.SelStart(), Document.SelLength()});
+    Document.select(static_cast<long>(result.selection.start), static_cast<long>(result.selection.length));
+    if (written) *written = std::move(result.written);
+    return std::move(result.value);
 }
 
 }  // namespace quillet

@@ -14,6 +14,8 @@ class Quillet;
 
 std::string EnclosingTagName(Quillet& ql);
 std::string NextTagWord(Quillet& ql);
-std::string ReadQuotedValue(Quillet& ql);
+// The value without its quotes; `written`, when given, receives it as the tag
+// writes it.
+std::string ReadTagValue(Quillet& ql, std::string* written = nullptr);
 
 }  // namespace quillet

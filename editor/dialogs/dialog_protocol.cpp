@@ -1,5 +1,7 @@
 #include "editor/dialogs/dialog_protocol.h"
 
+#include <algorithm>
+
 #include "editor/common_window.h"
 #include "editor/conversions.h"
 #include "editor/edit_routines.h"
@@ -13,9 +15,24 @@ namespace quillet {
 bool InEditMode(const Quillet& ql) { return ql.TagEdit.EditMode == 1; }
 
 void AppendExtraAttributes(Quillet& ql, std::string& tag) {
-    if (!InEditMode(ql) || ql.TagEdit.ExtraAttributes.empty()) return;
+    if (!InEditMode(ql)) return;
     tag += ql.TagEdit.ExtraAttributes;
     ql.TagEdit.ExtraAttributes.clear();
+    // A blank before the "/", so that a bare value before it cannot take it in.
+    if (ql.TagKeeps.ClosesItself) tag += " /";
+    ql.TagKeeps.ClosesItself = false;
+}
+
+void AppendCaptionLead(Quillet& ql, std::string& text) {
+    if (!InEditMode(ql)) return;
+    text += ql.TagKeeps.CaptionLead;
+    ql.TagKeeps.CaptionLead.clear();
+}
+
+void AppendCaptionAttributes(Quillet& ql, std::string& tag) {
+    if (!InEditMode(ql)) return;
+    tag += ql.TagKeeps.CaptionAttributes;
+    ql.TagKeeps.CaptionAttributes.clear();
 }
 
 void ReturnToDocument(Quillet& ql) {
@@ -99,7 +116,35 @@ bool AppendFieldAttributes(Quillet& ql, std::string& tag, std::initializer_list<
     return true;
 }
 
+namespace {
+
+bool NeedsQuotes(std::string_view value) {
+    return value.find_first_of(" \t\r\n\"'>=") != std::string_view::npos;
+}
+
+void AppendInQuotes(std::string& tag, std::string_view name, std::string_view value) {
+    const char quote = value.find('"') == std::string_view::npos ? '"' : '\'';
+    tag += ' ';
+    tag += name;
+    tag += '=';
+    tag += quote;
+    tag += value;
+    tag += quote;
+}
+
+bool IsSixHexDigits(std::string_view text) {
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+           });
+}
+
+}  // namespace
+
 void AppendAttribute(std::string& tag, std::string_view name, std::string_view value) {
+    if (NeedsQuotes(value)) {
+        AppendInQuotes(tag, name, value);
+        return;
+    }
     tag += ' ';
     tag += name;
     tag += '=';
@@ -107,6 +152,10 @@ void AppendAttribute(std::string& tag, std::string_view name, std::string_view v
 }
 
 void AppendQuotedAttribute(const Quillet& ql, std::string& tag, std::string_view name, std::string_view value) {
+    if (value.find(ql.Quote) != std::string_view::npos) {
+        AppendInQuotes(tag, name, value);
+        return;
+    }
     tag += ' ';
     tag += name;
     tag += '=';
@@ -116,10 +165,11 @@ void AppendQuotedAttribute(const Quillet& ql, std::string& tag, std::string_view
 }
 
 void AppendColourAttribute(std::string& tag, std::string_view name, std::string_view value) {
-    tag += ' ';
-    tag += name;
-    tag += "=#";
-    tag += value;
+    if (IsSixHexDigits(value)) {
+        AppendAttribute(tag, name, "#" + std::string(value));
+    } else {
+        AppendAttribute(tag, name, value);
+    }
 }
 
 void AppendFlag(std::string& tag, std::string_view name) {

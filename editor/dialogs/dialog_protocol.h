@@ -35,8 +35,14 @@ inline constexpr const char* kDialogTitle = "Quillet";
 bool InEditMode(const Quillet& ql);
 
 // Edit mode only: the attributes of the edited tag that the dialog has no field
-// for are appended (they bring their own leading blank) and then forgotten.
+// for are appended (they bring their own leading blank) and then forgotten;
+// an edited tag that closed itself ("<br/>") gets its " /" back after them.
 void AppendExtraAttributes(Quillet& ql, std::string& tag);
+// Edit mode only: the same for the caption tag of an edited table.
+void AppendCaptionAttributes(Quillet& ql, std::string& tag);
+// Edit mode only: the text that stood between the edited table's tag and its
+// caption.
+void AppendCaptionLead(Quillet& ql, std::string& text);
 
 // `main` and `Document` enabled again, and the focus back in the document.
 void ReturnToDocument(Quillet& ql);
@@ -95,11 +101,20 @@ bool CheckNumberField(Quillet& ql, forms::Control& field, std::string_view text,
 
 // ---- element text ----------------------------------------------------------------
 
-// " NAME=value", the value as typed (enumerated and numeric values).
+// Every value goes in as typed, neither trimmed nor escaped; only the quotes
+// around it are chosen, so that the tag reads back with the same value.
+
+// " NAME=value" (enumerated and numeric values). A value holding a blank, a
+// line break, a tab, a quote, ">" or "=" would end early or run on when read
+// back, so it is written in double quotes, in single quotes when it holds a
+// double quote: VALUE="Send it".
 void AppendAttribute(std::string& tag, std::string_view name, std::string_view value);
-// " NAME=\"value\"" (file names, URLs, names, texts), the value as typed.
+// " NAME=\"value\"" (file names, URLs, names, texts); in single quotes when the
+// value holds a double quote, which would otherwise end it.
 void AppendQuotedAttribute(const Quillet& ql, std::string& tag, std::string_view name, std::string_view value);
-// " NAME=#value" (a colour field's digits, untested).
+// A colour field's text: " NAME=#RRGGBB" for six hexadecimal digits; any
+// other text (a colour name, a value typed with its own "#") as it stands,
+// quoted as AppendAttribute quotes it.
 void AppendColourAttribute(std::string& tag, std::string_view name, std::string_view value);
 // " NAME" (an on/off attribute).
 void AppendFlag(std::string& tag, std::string_view name);

@@ -39,7 +39,8 @@ void ObjectDialog::btnObjSrc_Click() {
 
 // WIDTH goes before HEIGHT, although the height field stands first.
 std::optional<std::string> ObjectDialog::BuildTag() {
-    std::string tag = "<EMBED SRC=" + ql.Quote + txtObjSrc.Text() + ql.Quote;
+    std::string tag = "<EMBED";
+    AppendQuotedAttribute(ql, tag, "SRC", txtObjSrc.Text());
     const std::string& width = txtObjWidth.Text();
     if (!width.empty()) {
         if (!CheckNumberField(ql, txtObjWidth, width, kNotNegative, "The width cannot be less than 0")) {

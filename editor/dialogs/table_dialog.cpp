@@ -155,9 +155,11 @@ std::optional<std::string> TableDialog::BuildTable() {
     AppendExtraAttributes(ql, tag);
     tag += '>';
     if (!txtTblCaption.Text().empty()) {
+        AppendCaptionLead(ql, tag);
         tag += "<CAPTION";
         if (!cmbTblCaptionAlign.Text().empty()) AppendAttribute(tag, "ALIGN", cmbTblCaptionAlign.Text());
         if (!cmbTblCaptionValign.Text().empty()) AppendAttribute(tag, "VALIGN", cmbTblCaptionValign.Text());
+        AppendCaptionAttributes(ql, tag);
         tag += '>';
         tag += txtTblCaption.Text();
         tag += "</CAPTION>";

@@ -1,6 +1,5 @@
 #include "editor/dialogs/tag_insert.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -8,7 +7,9 @@
 #include "editor/dialogs/dialog_protocol.h"
 #include "editor/edit_routines.h"
 #include "editor/main_window.h"
+#include "editor/tag_scan.h"
 #include "editor/undo.h"
+#include "platform/runtime/numbers.h"
 
 namespace quillet {
 
@@ -215,8 +216,9 @@ bool TagInsertDialog::AppendFields(const std::string& start, std::string& tag) {
             if (!CheckNumberField(ql, cmbTag4, fourth, kPositive, "The Start Number must be greater than 0")) {
                 return false;
             }
-            // Lists start at 1 anyway.
-            if (std::strtod(fourth.c_str(), nullptr) > 1) AppendAttribute(tag, "START", fourth);
+            // Lists start at 1 anyway. The test reads the number with a "." in
+            // every locale: "1.5" is more than 1 under a decimal-comma locale too.
+            if (runtime::TextToDouble(fourth).value_or(0) > 1) AppendAttribute(tag, "START", fourth);
         } else {
             if (!CheckNumberField(ql, cmbTag4, fourth, kPositive, "The size must be greater than 0")) return false;
             AppendAttribute(tag, "SIZE", fourth);
@@ -260,10 +262,10 @@ void TagInsertDialog::RewriteHeadingEndTag() {
     forms::TextBox& Document = ql.main->Document;
     const long p0 = Document.SelStart();
     const long l0 = Document.SelLength();
-    const std::string oldEnd = "</H" + Tag() + ">";
     const std::string newEnd = "</H" + cmbTag5.Text() + ">";
-    const std::size_t found = Document.Text().find(oldEnd, static_cast<std::size_t>(p0));
-    if (found == std::string::npos) {
+    // The old end tag in any case, also written over a line ("</h2" CR LF ">").
+    const std::optional<EndTag> found = FindEndTag(Document.Text(), "H" + Tag(), static_cast<std::size_t>(p0));
+    if (!found) {
         ql.app.MsgBox("This Heading has no end tag!" + ql.NewLine + "Insert a " + newEnd +
                           " to indicate the end of the heading.",
                       kRefusalStyle, kDialogTitle);
@@ -274,7 +276,7 @@ void TagInsertDialog::RewriteHeadingEndTag() {
         Document.SetFocus();
         return;
     }
-    ReplaceRecorded(ql, static_cast<std::int32_t>(found), static_cast<std::int32_t>(oldEnd.size()), newEnd);
+    ReplaceRecorded(ql, static_cast<std::int32_t>(found->at), static_cast<std::int32_t>(found->length), newEnd);
     Document.select(p0, l0);
     ql.TagEdit.EditMode = 0;
     unload();

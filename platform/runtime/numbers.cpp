@@ -1,6 +1,8 @@
 #include "platform/runtime/numbers.h"
 
 #include <charconv>
+#include <string>
+#include <system_error>
 #include <limits>
 
 namespace runtime {
@@ -107,6 +109,22 @@ bool Store(Int& target, long long value) {
 
 std::optional<std::int16_t> TextToInt16(std::string_view text) { return TextToInt<std::int16_t>(text); }
 std::optional<std::int32_t> TextToInt32(std::string_view text) { return TextToInt<std::int32_t>(text); }
+
+std::optional<double> TextToDouble(std::string_view text) {
+    text = StripBlanks(text);
+    // The grammar is the one above; from_chars wants no "+" and reads only "e"
+    // as the exponent's letter (and would take "inf" and "nan", which are no
+    // numbers here).
+    std::string plain(text.starts_with('+') ? text.substr(1) : text);
+    for (char& c : plain) {
+        if (c == 'E' || c == 'D' || c == 'd') c = 'e';
+        if (!(IsDigit(c) || c == '.' || c == 'e' || c == '-' || c == '+')) return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return value;
+}
 
 long long LeadingInteger(std::string_view text) {
     std::size_t i = 0;

@@ -20,6 +20,10 @@ namespace runtime {
 std::optional<std::int16_t> TextToInt16(std::string_view text);
 std::optional<std::int32_t> TextToInt32(std::string_view text);
 
+// The same text as a number with its fraction, unrounded ("1.5" -> 1.5). The
+// point is always "."; the process locale plays no part.
+std::optional<double> TextToDouble(std::string_view text);
+
 // The number formed by the leading digits of a text: blanks before it, an
 // optional sign, then as many decimal digits as follow; 0 when there are none.
 // Stops at the first other character ("12abc" -> 12, "3.9" -> 3). Saturates at

@@ -58,7 +58,7 @@ TEST_F(AppletDialogTest, OKPutsTheSelectionIntoTheApplet) {
         {{}, R"(<APPLET CODE="Clock.class" WIDTH=200 HEIGHT=100 ALIGN=LEFT>)"},
         {{.name = "c 1", .codeBase = "classes/", .alt = R"(a "clock")", .width = "0", .height = "0", .align = 9,
           .vspace = "3", .hspace = "4"},
-         R"(<APPLET NAME="c 1" CODE="Clock.class" CODEBASE="classes/" ALT="a "clock"" WIDTH=0 HEIGHT=0 ALIGN=ABSBOTTOM HSPACE=4 VSPACE=3>)"},
+         R"(<APPLET NAME="c 1" CODE="Clock.class" CODEBASE="classes/" ALT='a "clock"' WIDTH=0 HEIGHT=0 ALIGN=ABSBOTTOM HSPACE=4 VSPACE=3>)"},
         {{.width = "007", .height = "2.5", .vspace = "0", .hspace = "0"},
          R"(<APPLET CODE="Clock.class" WIDTH=007 HEIGHT=2.5 ALIGN=LEFT HSPACE=0 VSPACE=0>)"},
     };

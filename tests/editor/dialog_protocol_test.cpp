@@ -125,6 +125,47 @@ TEST_F(DialogProtocolTest, OkInInsertModeWrapsTheSelection) {
     ExpectBackInTheDocument();
 }
 
+// ---- writing values ---------------------------------------------------------------------
+
+TEST_F(DialogProtocolTest, ValuesAreQuotedOnlyWhereTheyWouldNotReadBackAndColoursTakeTheirHashOnlyAsDigits) {
+    enum class Write { Bare, Quoted, Colour };
+    const struct {
+        Write write;
+        const char* value;
+        const char* written;
+    } cases[] = {
+        {Write::Bare, "q", " NAME=q"},
+        {Write::Bare, "1", " NAME=1"},
+        {Write::Bare, "50%", " NAME=50%"},
+        {Write::Bare, "a/b", " NAME=a/b"},
+        {Write::Bare, "Send it", " NAME=\"Send it\""},
+        {Write::Bare, "a\tb", " NAME=\"a\tb\""},
+        {Write::Bare, "a\r\nb", " NAME=\"a\r\nb\""},
+        {Write::Bare, "a>b", " NAME=\"a>b\""},
+        {Write::Bare, "a=b", " NAME=\"a=b\""},
+        {Write::Bare, "it's", " NAME=\"it's\""},
+        {Write::Bare, "say \"hi\"", " NAME='say \"hi\"'"},
+        {Write::Quoted, "a b.gif", " NAME=\"a b.gif\""},
+        {Write::Quoted, "it's", " NAME=\"it's\""},
+        {Write::Quoted, "say \"hi\"", " NAME='say \"hi\"'"},
+        {Write::Colour, "FF00aa", " NAME=#FF00aa"},
+        {Write::Colour, "white", " NAME=white"},
+        {Write::Colour, "#FF0000", " NAME=#FF0000"},
+        {Write::Colour, "FFF", " NAME=FFF"},
+        {Write::Colour, "FF00GG", " NAME=FF00GG"},
+        {Write::Colour, "light blue", " NAME=\"light blue\""},
+    };
+    for (const auto& c : cases) {
+        std::string tag;
+        switch (c.write) {
+        case Write::Bare: AppendAttribute(tag, "NAME", c.value); break;
+        case Write::Quoted: AppendQuotedAttribute(ql, tag, "NAME", c.value); break;
+        case Write::Colour: AppendColourAttribute(tag, "NAME", c.value); break;
+        }
+        EXPECT_EQ(tag, c.written) << c.value;
+    }
+}
+
 TEST_F(DialogProtocolTest, OkInEditModeReplacesTheTagAndAppendsTheKeptAttributes) {
     Given("<TABLE BORDER CELLPADDING=2>\r\n<TR></TR>\r\n</TABLE>", 33, 0);
     EnterEditMode(0, 28, 33, 0, " CELLPADDING=2");
@@ -138,6 +179,16 @@ TEST_F(DialogProtocolTest, OkInEditModeReplacesTheTagAndAppendsTheKeptAttributes
     EXPECT_EQ(ql.TagEdit.EditMode, 0);
     EXPECT_EQ(ql.LastStartTag, "");
     ExpectBackInTheDocument();
+}
+
+TEST_F(DialogProtocolTest, AnEditedTagThatClosedItselfClosesItselfAgainAfterTheKeptAttributes) {
+    ql.TagEdit.EditMode = 1;
+    ql.TagEdit.ExtraAttributes = " class=x";
+    ql.TagKeeps.ClosesItself = true;
+    std::string tag = "<HR NOSHADE";
+    AppendExtraAttributes(ql, tag);
+    EXPECT_EQ(tag, "<HR NOSHADE class=x /");
+    EXPECT_FALSE(ql.TagKeeps.ClosesItself);
 }
 
 TEST_F(DialogProtocolTest, KeptAttributesAreAddedInEditModeOnly) {

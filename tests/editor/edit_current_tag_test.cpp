@@ -267,8 +267,9 @@ TEST_F(EditCurrentTagTest, NoToTheEnhancedQuestionEndsWithTheOldSelection) {
 
 TEST_F(EditCurrentTagTest, YesToTheEnhancedQuestionOpensTheDialogWithTheGatedFieldsEmpty) {
     fake.messageBox.Answer(platform::vbYes);
+    fake.messageBox.Answer(platform::vbNo);
     EditAt("<FRAMESET><FRAME SRC=\"a.htm\" BORDERCOLOR=FF0000>", 13, 0);
-    ASSERT_EQ(boxes().size(), 1u);
+    ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[0].text, std::string("The <FRAME> is an Enhanced Tag!") + NL +
                                    "You currently have Enhanced Tags turned off." + NL +
                                    "Are you sure you want to edit this?");
@@ -276,6 +277,8 @@ TEST_F(EditCurrentTagTest, YesToTheEnhancedQuestionOpensTheDialogWithTheGatedFie
     ExpectWaitingForDialog(dialog);
     EXPECT_EQ(dialog->txtListHeader.Text(), "a.htm");
     EXPECT_EQ(dialog->txtTblBG.Text(), "");
+    // The colour the switched-off field cannot show is offered to keep, and kept.
+    EXPECT_EQ(ql.TagEdit.ExtraAttributes, " BORDERCOLOR=FF0000");
     EXPECT_EQ(Selected(), "<FRAME SRC=\"a.htm\" BORDERCOLOR=FF0000>");
 }
 
@@ -292,7 +295,7 @@ TEST_F(EditCurrentTagTest, AListHeaderEditsItsListWithTheHeader) {
 
 TEST_F(EditCurrentTagTest, AnInputTypeTheFieldDialogDoesNotKnowEndsTheCommand) {
     fake.messageBox.Answer(platform::vbOK);
-    EditAt("<FORM><INPUT TYPE=\"text\" NAME=a>", 20, 0);
+    EditAt("<FORM><INPUT TYPE=\"option\" NAME=a>", 20, 0);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Unknown Input Type!");
     EXPECT_EQ(boxes()[0].style, 48);

@@ -74,18 +74,20 @@ TEST_F(EditTagFillTest, MappersSelectTheirTablesPositionAndLeaveTheListOtherwise
     }
 }
 
-TEST_F(EditTagFillTest, ColourFieldsFillOnlyWhileASwitchIsOnAndDropTheHash) {
+TEST_F(EditTagFillTest, ColourFieldsFillOnlyWhileASwitchIsOnAndDropTheHashOfSixDigitsOnly) {
     FieldProbe& form = Probe(0);
-    SetColourField(ql, "#FF0000\"", form.colour);
+    SetColourField(ql, "#FF0000", form.colour);
     EXPECT_EQ(form.colour.Text(), "");
 
     ql.Settings.IEEnabled = 1;
-    SetColourField(ql, "#FF0000\"", form.colour);
-    SetColourField(ql, "#FF0000\"", form.wideColour);
-    EXPECT_EQ(form.colour.Text(), "FF0000");
-    EXPECT_EQ(form.wideColour.Text(), "FF0000\"");
-    SetColourField(ql, "00ff00", form.colour);
-    EXPECT_EQ(form.colour.Text(), "00ff00");
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {{"#FF0000", "FF0000"}, {"00ff00", "00ff00"}, {"white", "white"}, {"#FFF", "#FFF"}, {"#white", "#white"}};
+    for (const auto& c : cases) {
+        SetColourField(ql, c.value, form.wideColour);
+        EXPECT_EQ(form.wideColour.Text(), c.shown) << c.value;
+    }
 }
 
 TEST_F(EditTagFillTest, BuildListAppendsTheTrimmedNamesAndSelectsTheFirstEntry) {
@@ -182,8 +184,9 @@ TEST_F(EditTagFillTest, TheGenericTagDialogIsFilledPerElement) {
         {"lower-case paragraph", "<p align=center nowrap>x", 24, 0, 0, "TagInsert",
          {{"txtTagStart", "<P"}, {"HelpContextID", "815"}, {"cmbTag1#", "3"}, {"chkTag1", "0"}},
          "<p align=center nowrap>"},
-        {"an alignment the list lacks", "<DIV ALIGN=TEXTTOP CLEAR=all>x", 30, 0, 0, "TagInsert",
-         {{"HelpContextID", "870"}, {"cmbTag1#", "-1"}, {"cmbTag2", "ALL"}}, "<DIV ALIGN=TEXTTOP CLEAR=all>"},
+        {"an alignment the list lacks is kept aside", "<DIV ALIGN=TEXTTOP CLEAR=all>x", 30, 0, 0, "TagInsert",
+         {{"HelpContextID", "870"}, {"cmbTag1#", "-1"}, {"cmbTag2", "ALL"}}, "<DIV ALIGN=TEXTTOP CLEAR=all>",
+         " ALIGN=TEXTTOP"},
         {"rule", "<HR WIDTH=50% SIZE=3 NOSHADE ALIGN=LEFT>", 5, 0, 0, "TagInsert",
          {{"HelpContextID", "807"}, {"cmbTag3", "50%"}, {"cmbTag4", "3"}, {"chkTag1", "0"}, {"cmbTag1", "LEFT"}},
          "<HR WIDTH=50% SIZE=3 NOSHADE ALIGN=LEFT>"},
@@ -191,8 +194,17 @@ TEST_F(EditTagFillTest, TheGenericTagDialogIsFilledPerElement) {
          "TagInsert",
          {{"HelpContextID", "831"}, {"txtTblBG", "00FF00"}, {"cmbTag2", "BOTTOM"}, {"cmbCellColSpan", "2"}},
          "<TD BGCOLOR=\"#00FF00\" VALIGN=BOTTOM COLSPAN=2>"},
-        {"row colour with the switches off", "<TR BGCOLOR=FF0000 NOWRAP>", 4, 0, 0, "TagInsert",
-         {{"txtTblBG", ""}, {"chkTag1", "0"}}, "<TR BGCOLOR=FF0000 NOWRAP>"},
+        {"row colour with the switches off is kept aside", "<TR BGCOLOR=FF0000 NOWRAP>", 4, 0, 0, "TagInsert",
+         {{"txtTblBG", ""}, {"chkTag1", "0"}}, "<TR BGCOLOR=FF0000 NOWRAP>", " BGCOLOR=FF0000"},
+        {"attributes on lines of their own", "<td\r\nwidth=\"10%\"\r\nalign=\"left\"\r\nbgcolor=white>", 4, 1, 0,
+         "TagInsert", {{"cmbTag1#", "1"}, {"txtTblBG", "white"}}, "<td\r\nwidth=\"10%\"\r\nalign=\"left\"\r\nbgcolor=white>",
+         " width=\"10%\""},
+        {"a second value for one field is kept aside", "<P ALIGN=LEFT ALIGN=RIGHT>", 2, 0, 0, "TagInsert",
+         {{"cmbTag1#", "1"}}, "<P ALIGN=LEFT ALIGN=RIGHT>", " ALIGN=RIGHT"},
+        {"a line break closes itself the XHTML way", "<br clear='all'/>", 2, 0, 0, "TagInsert",
+         {{"txtTagStart", "<BR"}, {"cmbTag2#", "3"}}, "<br clear='all'/>"},
+        {"a colour name too long for the box is kept aside", "<TD BGCOLOR=\"lightgoldenrodyellow\">", 2, 1, 0,
+         "TagInsert", {{"txtTblBG", ""}}, "<TD BGCOLOR=\"lightgoldenrodyellow\">", " BGCOLOR=\"lightgoldenrodyellow\""},
         {"numbered list", "<OL TYPE=a START=4>", 4, 0, 0, "TagInsert", {{"cmbTag1#", "3"}, {"cmbTag4", "4"}},
          "<OL TYPE=a START=4>"},
         {"list item", "<LI TYPE=I VALUE=5 CLEAR=RIGHT>", 4, 0, 0, "TagInsert",
@@ -241,15 +253,22 @@ TEST_F(EditTagFillTest, LinksImagesAndTheEnhancedDialogsAreFilledFromTheirTags) 
          "<A HREF=\"a.htm\" TITLE=\"T\" TARGET=\"_top\">go\r\nthere</a>"},
         {"link target with the switches off", "<A HREF=\"a.htm\" TARGET=\"_top\">go</A>", 31, 0, 0, "URLLink",
          {{"cmbTarget", ""}, {"lblTarget?", "hidden"}, {"txtLinkTitle?", "visible"}},
-         "<A HREF=\"a.htm\" TARGET=\"_top\">go</A>"},
+         "<A HREF=\"a.htm\" TARGET=\"_top\">go</A>", " TARGET=\"_top\""},
+        {"link with a name: the name the link does not show is kept aside", "<a href=x.htm name='y'>go</a>", 20, 0,
+         0, "URLLink", {{"cmbLinkDest", "x.htm"}, {"chkAnchor", "0"}}, "<a href=x.htm name='y'>go</a>", " name='y'"},
+        {"anchor with a link: the destination it does not show is kept aside", "<A NAME=top HREF=\"x.htm\" TITLE=t>",
+         3, 0, 0, "URLLink", {{"chkAnchor", "1"}, {"txtLinkName", "top"}}, "<A NAME=top HREF=\"x.htm\" TITLE=t>",
+         " HREF=\"x.htm\" TITLE=t"},
+        {"link end tag over a line", "<A HREF=a.htm>go</A\r\n>!", 3, 0, 0, "URLLink", {{"txtLinkText", "go"}},
+         "<A HREF=a.htm>go</A\r\n>"},
         {"anchor", "<A NAME=\"top\">Top</A>", 15, 0, 0, "URLLink",
          {{"chkAnchor", "1"}, {"txtLinkName", "top"}, {"txtLinkText", "Top"}}, "<A NAME=\"top\">Top</A>"},
         {"link never closed", "<A HREF=\"a.htm\">go", 17, 0, 0, "URLLink", {{"txtLinkText", ""}},
          "<A HREF=\"a.htm\">"},
-        {"image", "<IMG SRC=\"p.gif\" WIDTH=\"40\" BORDER=0 ALT=\"A pic\" LOOP=2>", 5, 1, 0, "ImageSel",
-         {{"txtImgFile", "p.gif"}, {"txtImgWidth", "40\""}, {"txtImgBorder", "0"}, {"txtImgAlt", "A pic"},
+        {"image", "<IMG SRC=p.gif WIDTH=\"40\" BORDER=0 ALT='A pic' LOOP=2>", 5, 1, 0, "ImageSel",
+         {{"txtImgFile", "p.gif"}, {"txtImgWidth", "40"}, {"txtImgBorder", "0"}, {"txtImgAlt", "A pic"},
           {"cmbVideoLoop", ""}},
-         "<IMG SRC=\"p.gif\" WIDTH=\"40\" BORDER=0 ALT=\"A pic\" LOOP=2>"},
+         "<IMG SRC=p.gif WIDTH=\"40\" BORDER=0 ALT='A pic' LOOP=2>", " LOOP=2"},
         {"video", "<IMG DYNSRC=\"m.avi\" CONTROLS START=mouseover,fileopen>", 5, 0, 1, "ImageSel",
          {{"txtMovieFile", "m.avi"}, {"chkVideoControls", "1"}, {"chkVideoMouseOver", "1"},
           {"chkVideoFileOpen", "1"}},
@@ -265,15 +284,15 @@ TEST_F(EditTagFillTest, LinksImagesAndTheEnhancedDialogsAreFilledFromTheirTags) 
          "<BASEFONT FACE=\"Arial, Helvetica\" COLOR=#0000FF>"},
         {"marquee", "<MARQUEE BGCOLOR=\"#FF0000\" BEHAVIOR=slide DIRECTION=RIGHT ALIGN=bottom LOOP=5>", 4, 0, 1,
          "frmMarquee",
-         {{"txtMarqueeBgColour", "FF0000\""}, {"cmbMarqueeBehave#", "2"}, {"cmbMarqueeDir#", "2"},
+         {{"txtMarqueeBgColour", "FF0000"}, {"cmbMarqueeBehave#", "2"}, {"cmbMarqueeDir#", "2"},
           {"cmbMarqueeAlign#", "3"}, {"cmbMarqueeLoop", "5"}},
          "<MARQUEE BGCOLOR=\"#FF0000\" BEHAVIOR=slide DIRECTION=RIGHT ALIGN=bottom LOOP=5>"},
         {"area", "<AREA SHAPE=circle COORDS=\"1,2,3\" NOHREF ALT=\"c\" TARGET=\"f\">", 4, 0, 0, "frmArea",
          {{"cmbAreaShape#", "1"}, {"txtAreaCoordinates", "1,2,3"}, {"chkAreaNoHref", "1"}, {"txtAreaAlt", "c"},
           {"cmbAreaTarget", ""}},
-         "<AREA SHAPE=circle COORDS=\"1,2,3\" NOHREF ALT=\"c\" TARGET=\"f\">"},
+         "<AREA SHAPE=circle COORDS=\"1,2,3\" NOHREF ALT=\"c\" TARGET=\"f\">", " TARGET=\"f\""},
         {"embedded object", "<EMBED SRC=\"clip.mid\" HEIGHT=20 WIDTH=\"60\" HIDDEN>", 4, 1, 0, "frmObject",
-         {{"txtObjSrc", "clip.mid"}, {"txtObjHeight", "20"}, {"txtObjWidth", "60\""}},
+         {{"txtObjSrc", "clip.mid"}, {"txtObjHeight", "20"}, {"txtObjWidth", "60"}},
          "<EMBED SRC=\"clip.mid\" HEIGHT=20 WIDTH=\"60\" HIDDEN>", " HIDDEN"},
         {"applet", "<APPLET CODE=\"A.class\" NAME=\"a\" ALIGN=absmiddle HSPACE=4 WIDTH=100>", 4, 0, 1, "frmApplet",
          {{"txtAppletCode", "A.class"}, {"txtAppletName", "a"}, {"cmbAppletAlign", "ABSMIDDLE"},
@@ -282,12 +301,14 @@ TEST_F(EditTagFillTest, LinksImagesAndTheEnhancedDialogsAreFilledFromTheirTags) 
         {"frameset", "<FRAMESET ROWS=\"20%,*\" FRAMEBORDER=NO BORDERCOLOR=#00FF00>", 4, 1, 0, "frmFrame",
          {{"txtFrameRows", "20%,*"}, {"chkFrameBorder", "0"}, {"txtFrameColour", "00FF00"}},
          "<FRAMESET ROWS=\"20%,*\" FRAMEBORDER=NO BORDERCOLOR=#00FF00>"},
-        {"frameset border other than NO", "<FRAMESET COLS=\"*,*\" FRAMEBORDER=0>", 4, 1, 0, "frmFrame",
-         {{"txtFrameCols", "*,*"}, {"chkFrameBorder", "1"}}, "<FRAMESET COLS=\"*,*\" FRAMEBORDER=0>"},
+        {"frameset border 0 is no border", "<FRAMESET COLS=\"*,*\" FRAMEBORDER=0>", 4, 1, 0, "frmFrame",
+         {{"txtFrameCols", "*,*"}, {"chkFrameBorder", "0"}}, "<FRAMESET COLS=\"*,*\" FRAMEBORDER=0>"},
+        {"frameset border neither yes nor no", "<FRAMESET COLS=\"*,*\" FRAMEBORDER=thin>", 4, 1, 0, "frmFrame",
+         {{"chkFrameBorder", "1"}}, "<FRAMESET COLS=\"*,*\" FRAMEBORDER=thin>", " FRAMEBORDER=thin"},
         {"multicolumn", "<MULTICOL COLS=3 GUTTER=10 WIDTH=90%>", 4, 1, 0, "frmMulticol",
          {{"cmbColNum", "3"}, {"cmbColGutter", "10"}, {"cmbColWidth", "90%"}},
          "<MULTICOL COLS=3 GUTTER=10 WIDTH=90%>"},
-        {"spacer type in lower case", "<SPACER TYPE=block>", 4, 1, 0, "frmSpace", {{"cmbSpaceType#", "0"}},
+        {"spacer type in lower case", "<SPACER TYPE=block>", 4, 1, 0, "frmSpace", {{"cmbSpaceType#", "2"}},
          "<SPACER TYPE=block>"},
         {"spacer type in capitals", "<SPACER TYPE=BLOCK WIDTH=20 ALIGN=RIGHT>", 4, 1, 0, "frmSpace",
          {{"cmbSpaceType#", "2"}, {"txtSpaceWidth", "20"}, {"cmbSpaceAlign#", "2"}},
@@ -304,6 +325,8 @@ TEST_F(EditTagFillTest, FormsFieldsTablesAndTheDocumentAreFilledFromTheirTags) {
          {{"txtInputType", "CHECKBOX"}, {"txtInput1", "ok"}, {"txtInput2", "1"}, {"chkInput1", "1"},
           {"chkInput1^", "&Selected"}},
          "<input name=ok type=checkbox checked value=1>"},
+        {"input type in quotes", "<INPUT TYPE=\"text\" NAME=\"a\" VALUE=x>", 3, 0, 0, "frmInput",
+         {{"txtInputType", "TEXT"}, {"txtInput1", "a"}, {"txtInput2", "x"}}, "<INPUT TYPE=\"text\" NAME=\"a\" VALUE=x>"},
         {"input without a type", "<INPUT NAME=q SIZE=20 VALUE=\"a b\" DISABLED>", 3, 0, 0, "frmInput",
          {{"txtInputType", "TEXT"}, {"txtInput1", "q"}, {"txtInput3", "20"}, {"txtInput2", "a b"},
           {"chkInputEnable", "0"}},
@@ -333,7 +356,8 @@ TEST_F(EditTagFillTest, FormsFieldsTablesAndTheDocumentAreFilledFromTheirTags) {
          {{"txtNewTitle", "My page"}, {"txtNewBase", "http://a/"}, {"txtNewBG", "FFFFFF"}, {"txtLeftMargin", ""},
           {"txtNewBGImage", "b.gif"}},
          "<HEAD>\r\n<TITLE>My page</TITLE>\r\n<BASE HREF=\"http://a/\">\r\n</HEAD>\r\n"
-         "<BODY BGCOLOR=#FFFFFF LEFTMARGIN=10 BACKGROUND=\"b.gif\">"},
+         "<BODY BGCOLOR=#FFFFFF LEFTMARGIN=10 BACKGROUND=\"b.gif\">",
+         " LEFTMARGIN=10"},
         {"a title edits the body", "<HEAD><TITLE>T</TITLE><BASEFONT SIZE=2><BASE HREF=\"x\"></HEAD><BODY LEFTMARGIN=07>",
          14, 0, 1, "NewHTML",
          {{"txtNewTitle", "T"}, {"txtNewBase", ""}, {"txtLeftMargin", "7"}},

@@ -282,7 +282,7 @@ TEST_F(FormInputTest, OkPutsTheFieldTagBeforeTheSelection) {
          "<INPUT TYPE=RANGE NAME=r MIN=low MAX=high>x"},
         {"mnuInsFormScribble",
          {{"txtInput1", "s"}, {"txtInput2", "draw here"}, {"txtInput4", "pic.gif"}, {"cmbInput1", "LEFT"}},
-         "<INPUT TYPE=SCRIBBLE NAME=s SRC=\"pic.gif\" VALUE=draw here ALIGN=LEFT>x"},
+         "<INPUT TYPE=SCRIBBLE NAME=s SRC=\"pic.gif\" VALUE=\"draw here\" ALIGN=LEFT>x"},
         {"mnuInsFormImage",
          {{"txtInput1", "go"}, {"txtInput4", "img/go.gif"}},
          "<INPUT TYPE=IMAGE NAME=go SRC=\"img/go.gif\">x"},

@@ -65,7 +65,7 @@ TEST_F(FramesetDialogTest, OKPutsTheSelectionIntoTheFrameset) {
         {"*", "", true, "05", "", R"(<FRAMESET COLS="*" FRAMEBORDER=YES BORDER=5>)"},
         {"*", "", true, "2.5", "", R"(<FRAMESET COLS="*" FRAMEBORDER=YES BORDER=2>)"},
         {"*", "", true, "3.5", "", R"(<FRAMESET COLS="*" FRAMEBORDER=YES BORDER=4>)"},
-        {"*", "", true, "", "zz", R"(<FRAMESET COLS="*" FRAMEBORDER=YES BORDERCOLOR=#zz>)"},
+        {"*", "", true, "", "zz", R"(<FRAMESET COLS="*" FRAMEBORDER=YES BORDERCOLOR=zz>)"},
     };
     for (const FramesetCase& c : cases) {
         SCOPED_TRACE(c.tag);

@@ -78,7 +78,7 @@ TEST_F(ImageDialogTest, OKInsertsTheTagBuiltFromTheFieldsBeforeTheSelection) {
          {.file = "a b.gif", .movie = "b.avi", .align = 9, .vspace = "1", .hspace = "2", .border = "3",
           .height = "007", .width = "12.6", .alt = R"(say "hi")", .usemap = "#m", .controls = true,
           .fileOpen = true, .mouseOver = true, .loop = "7"},
-         R"(<IMG SRC="a b.gif" DYNSRC="b.avi" ALIGN=ABSBOTTOM VSPACE=1 HSPACE=2 BORDER=3 HEIGHT=007 WIDTH=12.6 ALT="say "hi"" USEMAP="#m" CONTROLS START=MOUSEOVER,FILEOPEN LOOP=7>)"},
+         R"(<IMG SRC="a b.gif" DYNSRC="b.avi" ALIGN=ABSBOTTOM VSPACE=1 HSPACE=2 BORDER=3 HEIGHT=007 WIDTH=12.6 ALT='say "hi"' USEMAP="#m" CONTROLS START=MOUSEOVER,FILEOPEN LOOP=7>)"},
         {"start on mouse over only", 0, 1, {.movie = "m.avi", .mouseOver = true},
          R"(<IMG DYNSRC="m.avi" START=MOUSEOVER>)"},
         {"start on file open only", 0, 1, {.movie = "m.avi", .fileOpen = true}, R"(<IMG DYNSRC="m.avi" START=FILEOPEN>)"},

@@ -75,7 +75,7 @@ TEST_F(LinkDialogTest, OKPutsTheElementInPlaceOfTheSelection) {
         {"nothing selected: an empty link text at the caret", 1, 1, false, "ab", 1, 0, "a.htm", "", "",
          R"(<A HREF="a.htm"></A>)"},
         {"texts go in as typed", 0, 0, false, R"(say "hi" now)", 4, 4, R"(q"x.htm)", "", "",
-         R"(<A HREF="q"x.htm">"hi"</A>)"},
+         R"(<A HREF='q"x.htm'>"hi"</A>)"},
         {"anchor", 1, 1, true, "Top of page", 0, 3, "top", "", "", R"(<A NAME="top">Top</A>)"},
     };
     for (const ElementCase& c : cases) {

@@ -96,7 +96,7 @@ TEST_F(MarqueeDialogTest, OKWrapsTheSelectionInTheTagBuiltFromTheFields) {
         {"every field, in the tag's order, each as typed",
          {.align = 3, .behave = 3, .direction = 1, .loop = "12", .colour = "1234567", .height = "100%",
           .width = "007", .hspace = "0", .vspace = "0", .scroll = "1", .delay = "85"},
-         "<MARQUEE ALIGN=BOTTOM BEHAVIOR=ALTERNATE DIRECTION=LEFT LOOP=12 BGCOLOR=#1234567 HEIGHT=100% WIDTH=007 "
+         "<MARQUEE ALIGN=BOTTOM BEHAVIOR=ALTERNATE DIRECTION=LEFT LOOP=12 BGCOLOR=1234567 HEIGHT=100% WIDTH=007 "
          "HSPACE=0 VSPACE=0 SCROLLAMOUNT=1 SCROLLDELAY=85>"},
         {"repetitions are not tested", {.align = 1, .loop = "often"}, "<MARQUEE ALIGN=TOP LOOP=often>"},
         {"a fraction that rounds to a good number", {.height = "12.6", .delay = "0.6"},

@@ -138,7 +138,7 @@ TEST_F(NewDocumentTest, TheBodyTagAndEndTextFollowTheFields) {
         {"every field in the tag's order, as typed", 1, 1,
          {.bgImage = "a b.gif", .bg = "1", .text = "2", .link = "3", .alink = "4", .vlink = "5", .left = "x",
           .top = "-1"},
-         "<BODY BACKGROUND=\"a b.gif\" BGCOLOR=#1 TEXT=#2 LINK=#3 ALINK=#4 VLINK=#5 LEFTMARGIN=x TOPMARGIN=-1>", 22,
+         "<BODY BACKGROUND=\"a b.gif\" BGCOLOR=1 TEXT=2 LINK=3 ALINK=4 VLINK=5 LEFTMARGIN=x TOPMARGIN=-1>", 22,
          "1"},
     };
     for (const PageCase& c : cases) {

@@ -88,7 +88,7 @@ TEST_F(TableDialogTest, OKWrapsTheSelectionInTheTableBuiltFromTheFields) {
         {"exactly 100% passes", 0, 0, {.width = "100%"}, "<TABLE WIDTH=100%>"},
         {"every colour in order, a border colour without BORDER", 0, 1,
          {.bg = "000080", .borderColour = "FF0000", .light = "FFFFFF", .dark = "zz"},
-         "<TABLE BGCOLOR=#000080 BORDERCOLOR=#FF0000 BORDERCOLORLIGHT=#FFFFFF BORDERCOLORDARK=#zz>"},
+         "<TABLE BGCOLOR=#000080 BORDERCOLOR=#FF0000 BORDERCOLORLIGHT=#FFFFFF BORDERCOLORDARK=zz>"},
         {"Netscape alone: only the background colour", 1, 0, {.bg = "00FF00"}, "<TABLE BGCOLOR=#00FF00>"},
     };
     for (const TableCase& c : cases) {

@@ -131,6 +131,7 @@ TEST(DeleteCurrentTag, EndTagMatchesWholeNamesByDepth) {
          "a<DIV\r\nCLASS=x>b</DIV>cd"},
         {"end tags of other cases", "<div>a</DIV>b", 2, "ab"},
         {"name across lines", "<TD\r\nALIGN=LEFT>x</TD>", 17, "x"},
+        {"end tag over a line", "<B>a</B\r\n>b", 2, "ab"},
     };
     for (const auto& c : cases) {
         const TagDeletion plan = PlanTagDeletion(c.text, {c.caret, 0});
@@ -153,6 +154,8 @@ TEST(DeleteCurrentTag, WholeTagsWithQuotedGreaterThanAndComments) {
         std::string_view after;
     } cases[] = {
         {"> in a quoted value", "<P TITLE=\"a>b\">text</P>", 17, O::BothTags, "<P TITLE=\"a>b\"", "text"},
+        {"values as written", "<P TITLE='a>b' ID = x CLASS=\"c d\">text</P>", 38, O::BothTags,
+         "<P TITLE='a>b' ID=x CLASS=\"c d\"", "text"},
         {"comment without a blank", "a<!--note-->b", 6, O::StartTagOnly, "<!-- note--", "ab"},
         {"comment holding a >", "a<!-- x > y -->b", 6, O::StartTagOnly, "<!-- x > y --", "ab"},
         {"markup commented out", "<!-- <B>old</B> -->new", 3, O::StartTagOnly, "<!-- <B>old</B> --", "new"},

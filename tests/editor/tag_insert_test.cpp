@@ -468,7 +468,7 @@ TEST_F(TagInsertTest, OkWrapsTheSelectionInTheElement) {
         {"<TD", "</TD>", false, {{"cmbCellColSpan", "2"}, {"cmbCellRowSpan", "2"}, {"chkTag1", "0"}},
          "<TD COLSPAN=2 ROWSPAN=2 NOWRAP>", "</TD>"},
         {"<TR", "</TR>", true, {{"cmbTag1", "LEFT"}, {"cmbTag2", "MIDDLE"}, {"chkTag1", "0"}, {"txtTblBG", "abc"}},
-         "<TR ALIGN=LEFT VALIGN=MIDDLE NOWRAP BGCOLOR=#abc>", "</TR>"},
+         "<TR ALIGN=LEFT VALIGN=MIDDLE NOWRAP BGCOLOR=abc>", "</TR>"},
         {"<H", "</H", false, {}, "<H1>", "</H1>"},
         {"<H", "</H", false, {{"cmbTag5", "2"}, {"cmbTag1", "CENTER"}, {"chkTag1", "0"}}, "<H2 ALIGN=CENTER NOWRAP>",
          "</H2>"},
@@ -757,13 +757,13 @@ TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagAsAnUndoableStep) {
     EXPECT_EQ(document().Text(), original);
 }
 
-TEST_F(TagInsertTest, EditedHeadingRewritesTheFirstEndTagOfItsOldLevelAfterIt) {
+TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagInAnyCase) {
     Given("<H2>a</h2><H2>b</H2>", 0, 0);
     TagInsertDialog& dialog = OpenForEdit("<H", 0, 4, 0, 0);
     dialog.Tag("2");
     dialog.cmbTag5.Text("4");
     ASSERT_TRUE(driver.click(dialog.btnTagOK));
-    EXPECT_EQ(document().Text(), "<H4>a</h2><H2>b</H4>");
+    EXPECT_EQ(document().Text(), "<H4>a</H4><H2>b</H2>");
 }
 
 TEST_F(TagInsertTest, EditedHeadingWithoutEndTagSaysWhichToAdd) {

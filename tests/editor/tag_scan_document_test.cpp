@@ -26,10 +26,9 @@ TEST_F(TagScanDocumentTest, EachCallLeavesTheBoxSelectingWhatWasRead) {
     const std::vector<Step> steps = {
         {[&] { return EnclosingTagName(ql); }, "<A", "<A "},
         {[&] { return NextTagWord(ql); }, "HREF=", "<A HREF="},
-        {[&] { return ReadQuotedValue(ql); }, "x.htm", "<A HREF=\"x.htm\" "},
+        {[&] { return ReadTagValue(ql); }, "x.htm", "<A HREF=\"x.htm\" "},
         {[&] { return NextTagWord(ql); }, "NAME=", "<A HREF=\"x.htm\" NAME="},
-        {[&] { return ReadQuotedValue(ql); }, "", "<A HREF=\"x.htm\" NAME=t"},
-        {[&] { return NextTagWord(ql); }, "top", "<A HREF=\"x.htm\" NAME=top>"},
+        {[&] { return ReadTagValue(ql); }, "top", "<A HREF=\"x.htm\" NAME=top>"},
         {[&] { return NextTagWord(ql); }, "", "<A HREF=\"x.htm\" NAME=top>"},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/numbers.h"
@@ -30,6 +32,24 @@ TEST(RuntimeNumbers, TextToInt16ConvertsRoundsAndRangeChecks) {
         {"1e", {}},         {"1e+", {}},          {"0x10", {}},         {"1,000", {}},
     };
     for (const TextCase& c : cases) EXPECT_EQ(runtime::TextToInt16(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// The point is "." whatever the process locale says; under a decimal-comma
+// locale (where one is installed) "1.5" is still one and a half.
+TEST(RuntimeNumbers, TextToDoubleKeepsTheFractionInEveryLocale) {
+    const struct {
+        std::string_view text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"1.5", 1.5}, {" +2.25 ", 2.25}, {"-0.5", -0.5}, {"1.5E1", 15.0}, {"25d-1", 2.5}, {"5.", 5.0}, {".5", 0.5},
+        {"1", 1.0},   {"1,5", {}},       {"abc", {}},    {"1e", {}},      {"inf", {}},   {"", {}},    {".", {}},
+    };
+    const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* comma : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, comma)) break;
+    }
+    for (const auto& c : cases) EXPECT_EQ(runtime::TextToDouble(c.text), c.expected) << '"' << c.text << '"';
+    std::setlocale(LC_NUMERIC, old.c_str());
 }
 
 TEST(RuntimeNumbers, TextToInt32HasTheWiderRange) {
