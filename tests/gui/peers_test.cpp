@@ -145,7 +145,7 @@ TEST_F(PeersTest, ASimpleComboShowsItsFieldAboveItsListWhichIsAlwaysOpen) {
 TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     TestDialog dialog(app, false);
     dialog.Show();
-    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Name:"));
+    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("&Name:"));
     EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->text(), QString::fromUtf8("caf\xC3\xA9 au lait"));
     EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::PartiallyChecked);
     EXPECT_TRUE(WidgetOf<QRadioButton>(dialog.optLeft)->isChecked());
@@ -164,7 +164,7 @@ TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     dialog.btnCancel.Visible(false);
     dialog.btnCancel.Move(4920, 1080, 1215, 375);
 
-    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Name & kind:"));
+    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Na&me && kind:"));
     EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->selectedText(), QStringLiteral("au"));
     EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->selectionStart(), 5);
     EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::Checked);
@@ -383,7 +383,6 @@ TEST_F(PeersTest, ModelessDialogTakesInputWhileItsOwnerIsDisabled) {
     TestDialog dialog(app, false);
     main.Enabled(false);
     dialog.Show();
-    EXPECT_FALSE(backend.WindowOf(main)->isEnabled());
     ASSERT_TRUE(backend.WindowOf(dialog)->isEnabled());
     EXPECT_EQ(backend.WindowOf(dialog)->windowHandle()->transientParent(), backend.WindowOf(main)->windowHandle());
     ASSERT_TRUE(dialog.txtName.SetFocus());
@@ -395,7 +394,28 @@ TEST_F(PeersTest, ModelessDialogTakesInputWhileItsOwnerIsDisabled) {
     EXPECT_EQ(dialog.calls.log, (Strings{"btnOK_Click"}));
     // The disabled owner takes nothing.
     Press(WidgetOf(main.btnBold), Qt::LeftButton);
+    Press(Box()->viewport(), Qt::RightButton);
+    Type(Qt::Key_A, Qt::NoModifier, "a");
     EXPECT_TRUE(main.calls.log.empty());
+    EXPECT_EQ(main.Document.Text(), "");
+}
+
+// The main window while a dialog is open: disabled with its document, and
+// drawn exactly as before, menu bar, toolbar and text alike.
+TEST_F(PeersTest, AWindowAndDocumentDisabledByTheModelKeepTheirLook) {
+    main.Document.Text("<P>Some text</P>");
+    main.Document.select(3, 4);
+    Box()->clearFocus();  // no caret in either picture
+    const QImage enabled = qtbackend::GrabForm(backend, main);
+    main.Enabled(false);
+    main.Document.Enabled(false);
+    const QImage disabled = qtbackend::GrabForm(backend, main);
+    EXPECT_EQ(disabled, enabled);
+    main.Enabled(true);
+    main.Document.Enabled(true);
+    ASSERT_TRUE(main.Document.SetFocus());
+    Type(Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_EQ(main.Document.Text(), "<P>x text</P>") << "enabled again, it takes keys";
 }
 
 class OkDialog final : public forms::Form {
