@@ -192,6 +192,57 @@ TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     EXPECT_FALSE(qobject_cast<QAction*>(backend.Shown(&main.mnuEditFind))->isEnabled());
 }
 
+// Where two pictures of the same size differ; null when they do not.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect differ;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+    return differ;
+}
+
+// "&Name:" and "Name:" draw alike but for a line under the N, below the text.
+TEST_F(PeersTest, LabelsUnderlineTheirAccessKeyAsButtonsDo) {
+    TestDialog dialog(app, false);
+    dialog.Show();
+    QWidget* label = WidgetOf(dialog.lblName);
+    const QImage marked = label->grab().toImage();
+    dialog.lblName.Caption("Name:");
+    const QImage plain = label->grab().toImage();
+    const QRect underline = Difference(marked, plain);
+    ASSERT_FALSE(underline.isNull()) << "no underline drawn";
+    const QFontMetrics metrics(label->font());
+    EXPECT_GE(underline.top(), metrics.ascent() - 1);
+    EXPECT_LE(underline.right(), metrics.horizontalAdvance(QLatin1Char('N')));
+}
+
+// A frame painted light grey: the frame is grey, the text box in it keeps the
+// white of a field and the button its face.
+class ColouredFrameForm final : public forms::Form {
+public:
+    explicit ColouredFrameForm(forms::Application& app)
+        : forms::Form(app, "frmColoured", {.caption = "Colours", .clientWidth = 3000, .clientHeight = 1500}) {}
+    forms::Frame Frame1{*this, "Frame1", {.left = 0, .top = 0, .width = 3000, .height = 1500, .backColor = 0xC0C0C0}};
+    forms::TextBox txtField{Frame1, "txtField", {.left = 120, .top = 120, .width = 1500, .height = 315}};
+    forms::ListBox lstItems{Frame1, "lstItems", {.list = {"one"}, .left = 120, .top = 480, .width = 1500, .height = 600}};
+    forms::CommandButton btnGo{Frame1, "btnGo", {.caption = "Go", .left = 1800, .top = 120, .width = 900, .height = 375}};
+};
+
+TEST_F(PeersTest, AFramesColourFillsTheFrameNotTheFieldsInIt) {
+    ColouredFrameForm form(app);
+    form.Show();
+    const QImage picture = qtbackend::GrabForm(backend, form);
+    // The style shades a frame's inside a shade darker than its colour.
+    const auto greyish = [](QColor c) { return std::abs(c.red() - 0xC0) <= 4 && c.red() == c.green() && c.green() == c.blue(); };
+    EXPECT_TRUE(greyish(picture.pixelColor(190, 90))) << "the frame's own background";
+    const QColor field = WidgetOf(main.Document)->palette().color(QPalette::Base);
+    const QRect box = WidgetOf(form.txtField)->geometry();
+    EXPECT_EQ(picture.pixelColor(box.right() - 4, box.center().y()), field);
+    const QRect list = WidgetOf(form.lstItems)->geometry();
+    EXPECT_EQ(picture.pixelColor(list.right() - 4, list.bottom() - 4), field);
+    EXPECT_EQ(WidgetOf(form.btnGo)->palette().color(QPalette::Button), WidgetOf(main.btnBold)->palette().color(QPalette::Button));
+}
+
 // The Symbol font's 211 is the copyright sign, 210 the registered sign; the
 // font itself is shown as the desktop's sans-serif face on every kind.
 TEST_F(PeersTest, SymbolCaptionsShowTheirCharactersOnEveryKindWithACaption) {

@@ -31,6 +31,7 @@
 
 #include "editor/dialogs/form_input.h"
 #include "editor/dialogs/tag_insert.h"
+#include "editor/dialogs/frameset_dialog.h"
 #include "editor/dialogs/marquee_dialog.h"
 #include "editor/main_window.h"
 #include "editor/preferences/options_dialog.h"
@@ -318,6 +319,27 @@ TEST_F(QuilletWindowsTest, EveryTextFitsItsControlWithTheEnhancedFieldsOffAndOn)
         }
     }
     EXPECT_TRUE(misfits.empty()) << Lines(misfits);
+}
+
+// A right-justified check box has its caption left of its box; the usual
+// kind has it on the right.
+TEST_F(QuilletWindowsTest, CheckBoxesPutTheirCaptionOnTheSideTheirDesignGives) {
+    ql.frmFrame->Show();
+    ql.frmOptions->Show();
+    const struct {
+        forms::CheckBox& box;
+        bool captionLeft;
+    } cases[] = {{ql.frmFrame->chkFrameBorder, true}, {ql.frmOptions->chkNetscape, false}};
+    for (const auto& c : cases) {
+        auto* box = qobject_cast<QCheckBox*>(backend.WidgetOf(c.box));
+        ASSERT_NE(box, nullptr) << c.box.Name();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        EXPECT_EQ(caption.center().x() < indicator.center().x(), c.captionLeft) << c.box.Name();
+    }
 }
 
 TEST(SetupWindows, EveryTextFitsItsControl) {
