@@ -1,9 +1,11 @@
 #include "platform/qt/compact_style.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
+#include <qdrawutil.h>
 
 namespace qtbackend {
 
@@ -31,6 +33,15 @@ QRect CompactStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     default: return QProxyStyle::subControlRect(control, option, part, widget);
     }
     return visualRect(option->direction, option->rect, area);
+}
+
+void CompactStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
 }
 
 QStyle* FormControlStyle() {

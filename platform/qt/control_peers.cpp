@@ -223,11 +223,20 @@ void ControlPeer::ApplyColors() {
     widget_->setPalette(palette);
 }
 
-// Siblings stack by the model's z-order: later raised means in front.
+// Siblings stack by the model's z-order: later raised means in front. The
+// run time drew labels, images and shapes on their container itself, so
+// they lie behind every control that has a window of its own: a label that
+// reaches under a text box never covers it.
 void ControlPeer::ApplyStacking() {
     std::vector<forms::Control*> siblings = control_.container().children();
-    std::stable_sort(siblings.begin(), siblings.end(),
-                     [](const forms::Control* a, const forms::Control* b) { return a->zOrder() < b->zOrder(); });
+    const auto drawnOnContainer = [](const forms::Control* c) {
+        return c->kind() == forms::ControlKind::Label || c->kind() == forms::ControlKind::Image ||
+               c->kind() == forms::ControlKind::Shape;
+    };
+    std::stable_sort(siblings.begin(), siblings.end(), [&](const forms::Control* a, const forms::Control* b) {
+        if (drawnOnContainer(a) != drawnOnContainer(b)) return drawnOnContainer(a);
+        return a->zOrder() < b->zOrder();
+    });
     for (forms::Control* sibling : siblings)
         if (QWidget* widget = backend_.WidgetOf(*sibling)) widget->raise();
 }

@@ -243,6 +243,30 @@ TEST_F(PeersTest, AFramesColourFillsTheFrameNotTheFieldsInIt) {
     EXPECT_EQ(WidgetOf(form.btnGo)->palette().color(QPalette::Button), WidgetOf(main.btnBold)->palette().color(QPalette::Button));
 }
 
+// A label placed after a text box and reaching under it: the run time drew
+// labels on the form itself, behind every control with a window.
+class OverlapForm final : public forms::Form {
+public:
+    explicit OverlapForm(forms::Application& app)
+        : forms::Form(app, "frmOverlap", {.caption = "Overlap", .clientWidth = 4000, .clientHeight = 1000}) {}
+    forms::TextBox txtName{*this, "txtName", {.left = 120, .top = 120, .width = 1800, .height = 315}};
+    forms::Label lblBounds{*this, "lblBounds", {.caption = "&Upper Bounds", .alignment = forms::Alignment::Right,
+                                                .left = 1700, .top = 180, .width = 1400, .height = 195}};
+    forms::CommandButton btnGo{*this, "btnGo", {.caption = "Go", .left = 3000, .top = 120, .width = 900, .height = 375}};
+};
+
+TEST_F(PeersTest, LabelsLieBehindTheControlsTheyReachUnder) {
+    OverlapForm form(app);
+    form.Show();
+    const auto place = [&](const forms::Control& c) { return WidgetOf(c)->parentWidget()->children().indexOf(WidgetOf(c)); };
+    EXPECT_LT(place(form.lblBounds), place(form.txtName));
+    EXPECT_LT(place(form.lblBounds), place(form.btnGo));
+    form.lblBounds.ZOrder(0);
+    EXPECT_LT(place(form.lblBounds), place(form.txtName)) << "brought to the front, still behind the text box";
+    form.btnGo.ZOrder(1);
+    EXPECT_LT(place(form.btnGo), place(form.txtName)) << "controls with windows keep their own order";
+}
+
 // The Symbol font's 211 is the copyright sign, 210 the registered sign; the
 // font itself is shown as the desktop's sans-serif face on every kind.
 TEST_F(PeersTest, SymbolCaptionsShowTheirCharactersOnEveryKindWithACaption) {
