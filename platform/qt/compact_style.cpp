@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 #include <qdrawutil.h>
@@ -45,12 +44,10 @@ void CompactStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 }
 
 QStyle* FormControlStyle() {
-    // Made on first use, after the application exists; gone with it.
-    static QPointer<CompactStyle> style;
-    if (style.isNull()) {
-        style = new CompactStyle;
-        style->setParent(qApp);
-    }
+    // Made on first use, once the application exists, and never deleted: a
+    // widget whose deletion is still pending when the application ends asks
+    // its style to unpolish it.
+    static CompactStyle* const style = new CompactStyle;
     return style;
 }
 
