@@ -28,7 +28,9 @@ QRect CompactStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     switch (part) {
     case SC_ComboBoxFrame: area = option->rect; break;
     case SC_ComboBoxArrow: area = button; break;
-    case SC_ComboBoxEditField: area = QRect(inner.left() + 1, inner.top(), button.left() - inner.left() - 1, inner.height()); break;
+    case SC_ComboBoxEditField:
+        area = QRect(inner.left() + 1, inner.top(), button.left() - inner.left() - 1, inner.height());
+        break;
     default: return QProxyStyle::subControlRect(control, option, part, widget);
     }
     return visualRect(option->direction, option->rect, area);

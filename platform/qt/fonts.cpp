@@ -113,7 +113,8 @@ QFont DesktopFont(const FontSpec& spec) {
     QFont font(family);
     if (spec.sizePoints > 0) font.setPointSizeF(spec.sizePoints);
     const bool standsIn = family != QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
-    if (IsNarrowDesignFont(spec.name) && standsIn && family != QLatin1String(kNarrowSans)) font.setStretch(kNarrowStretch);
+    if (IsNarrowDesignFont(spec.name) && standsIn && family != QLatin1String(kNarrowSans))
+        font.setStretch(kNarrowStretch);
     // Text is set letter by letter, as the run time drew it: kerned pairs
     // would come apart where an access key's underline splits a caption, so
     // the caption would no longer be as wide as its label was measured.

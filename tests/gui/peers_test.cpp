@@ -224,8 +224,10 @@ public:
         : forms::Form(app, "frmColoured", {.caption = "Colours", .clientWidth = 3000, .clientHeight = 1500}) {}
     forms::Frame Frame1{*this, "Frame1", {.left = 0, .top = 0, .width = 3000, .height = 1500, .backColor = 0xC0C0C0}};
     forms::TextBox txtField{Frame1, "txtField", {.left = 120, .top = 120, .width = 1500, .height = 315}};
-    forms::ListBox lstItems{Frame1, "lstItems", {.list = {"one"}, .left = 120, .top = 480, .width = 1500, .height = 600}};
-    forms::CommandButton btnGo{Frame1, "btnGo", {.caption = "Go", .left = 1800, .top = 120, .width = 900, .height = 375}};
+    forms::ListBox lstItems{Frame1, "lstItems",
+                            {.list = {"one"}, .left = 120, .top = 480, .width = 1500, .height = 600}};
+    forms::CommandButton btnGo{Frame1, "btnGo",
+                               {.caption = "Go", .left = 1800, .top = 120, .width = 900, .height = 375}};
 };
 
 TEST_F(PeersTest, AFramesColourFillsTheFrameNotTheFieldsInIt) {
@@ -233,14 +235,17 @@ TEST_F(PeersTest, AFramesColourFillsTheFrameNotTheFieldsInIt) {
     form.Show();
     const QImage picture = qtbackend::GrabForm(backend, form);
     // The style shades a frame's inside a shade darker than its colour.
-    const auto greyish = [](QColor c) { return std::abs(c.red() - 0xC0) <= 4 && c.red() == c.green() && c.green() == c.blue(); };
+    const auto greyish = [](QColor c) {
+        return std::abs(c.red() - 0xC0) <= 4 && c.red() == c.green() && c.green() == c.blue();
+    };
     EXPECT_TRUE(greyish(picture.pixelColor(190, 90))) << "the frame's own background";
     const QColor field = WidgetOf(main.Document)->palette().color(QPalette::Base);
     const QRect box = WidgetOf(form.txtField)->geometry();
     EXPECT_EQ(picture.pixelColor(box.right() - 4, box.center().y()), field);
     const QRect list = WidgetOf(form.lstItems)->geometry();
     EXPECT_EQ(picture.pixelColor(list.right() - 4, list.bottom() - 4), field);
-    EXPECT_EQ(WidgetOf(form.btnGo)->palette().color(QPalette::Button), WidgetOf(main.btnBold)->palette().color(QPalette::Button));
+    EXPECT_EQ(WidgetOf(form.btnGo)->palette().color(QPalette::Button),
+              WidgetOf(main.btnBold)->palette().color(QPalette::Button));
 }
 
 // A label placed after a text box and reaching under it: the run time drew
@@ -252,13 +257,16 @@ public:
     forms::TextBox txtName{*this, "txtName", {.left = 120, .top = 120, .width = 1800, .height = 315}};
     forms::Label lblBounds{*this, "lblBounds", {.caption = "&Upper Bounds", .alignment = forms::Alignment::Right,
                                                 .left = 1700, .top = 180, .width = 1400, .height = 195}};
-    forms::CommandButton btnGo{*this, "btnGo", {.caption = "Go", .left = 3000, .top = 120, .width = 900, .height = 375}};
+    forms::CommandButton btnGo{*this, "btnGo",
+                               {.caption = "Go", .left = 3000, .top = 120, .width = 900, .height = 375}};
 };
 
 TEST_F(PeersTest, LabelsLieBehindTheControlsTheyReachUnder) {
     OverlapForm form(app);
     form.Show();
-    const auto place = [&](const forms::Control& c) { return WidgetOf(c)->parentWidget()->children().indexOf(WidgetOf(c)); };
+    const auto place = [&](const forms::Control& c) {
+        return WidgetOf(c)->parentWidget()->children().indexOf(WidgetOf(c));
+    };
     EXPECT_LT(place(form.lblBounds), place(form.txtName));
     EXPECT_LT(place(form.lblBounds), place(form.btnGo));
     form.lblBounds.ZOrder(0);

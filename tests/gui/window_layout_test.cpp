@@ -7,10 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,24 +21,21 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "editor/dialogs/form_input.h"
-#include "editor/dialogs/tag_insert.h"
 #include "editor/dialogs/frameset_dialog.h"
-#include "editor/dialogs/marquee_dialog.h"
+#include "editor/dialogs/tag_insert.h"
 #include "editor/main_window.h"
 #include "editor/preferences/options_dialog.h"
 #include "editor/quillet.h"
 #include "gui_environment.h"
 #include "platform/forms/forms.h"
 #include "platform/qt/backend.h"
-#include "platform/qt/form_window.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/run_program.h"
 #include "platform/qt/screenshot.h"
@@ -103,7 +99,9 @@ QSizeF DrawnExtent(QLabel* label) {
                 bottom = std::max(bottom, row + 1);
             }
     // Ink before the design's left edge counts as much again.
-    const auto extent = [](int low, int high, int size) { return std::max(high, low < 0 ? size : 0) - std::min(low, 0); };
+    const auto extent = [](int low, int high, int size) {
+        return std::max(high, low < 0 ? size : 0) - std::min(low, 0);
+    };
     return QSizeF(extent(left, right, design.width()), extent(top, bottom, design.height()));
 }
 
@@ -201,7 +199,8 @@ std::vector<Fit> FitsOf(const forms::Control& control, QWidget* widget) {
 bool Inside(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
     if (parent == nullptr || !parent->rect().intersects(widget->geometry())) return true;
-    return widget->geometry().right() <= parent->rect().right() && widget->geometry().bottom() <= parent->rect().bottom();
+    return widget->geometry().right() <= parent->rect().right() &&
+           widget->geometry().bottom() <= parent->rect().bottom();
 }
 
 // With QUILLET_SCREENSHOTS naming a folder, a picture of each window as it
@@ -211,7 +210,8 @@ void KeepPicture(const qtbackend::Backend& backend, const forms::Form& form, con
     if (folder.isEmpty()) return;
     QString name = QString::fromStdString(form.Name() + state);
     name.remove(QLatin1Char('<')).replace(QLatin1Char('['), QLatin1Char('-')).remove(QLatin1Char(']'));
-    EXPECT_TRUE(qtbackend::SaveScreenshot(backend, form, QDir(folder).filePath(name + ".png").toStdString())) << name.toStdString();
+    const std::string path = QDir(folder).filePath(name + ".png").toStdString();
+    EXPECT_TRUE(qtbackend::SaveScreenshot(backend, form, path)) << path;
 }
 
 // The About window's title, "Quillet for Windows" in 18 points, has a
