@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
@@ -36,6 +37,7 @@
 #include "gui_environment.h"
 #include "platform/forms/forms.h"
 #include "platform/qt/backend.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/run_program.h"
 #include "platform/qt/screenshot.h"
@@ -225,7 +227,14 @@ bool KnownTail(const std::string& where, const Fit& fit) {
 // One line per misfit: the form, the control, the text, what it needs and gets.
 void Check(const qtbackend::Backend& backend, const forms::Form& form, const std::string& state,
            std::vector<std::string>& misfits) {
-    QApplication::processEvents();
+    // A window manager sizes a shown window when it gets round to it.
+    if (qtbackend::FormWindow* window = backend.WindowOf(form)) {
+        const QSize client(backend.ToPixels(form.ScaleWidth()), backend.ToPixels(form.ScaleHeight()));
+        QElapsedTimer waited;
+        waited.start();
+        do QApplication::processEvents();
+        while (window->Client()->size() != client && waited.elapsed() < 2000);
+    }
     KeepPicture(backend, form, state);
     for (const forms::Control* control : form.controls()) {
         if (!control->effectivelyVisible()) continue;
