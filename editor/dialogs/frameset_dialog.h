@@ -48,22 +48,22 @@ public:
     forms::Frame Frame2{*this, "Frame2", {.left = 60, .top = 1215, .width = 3735, .height = 1215, .tabIndex = 9}};
     forms::CheckBox chkFrameBorder{Frame2, "chkFrameBorder",
                                    {.caption = "Frames have borders", .value = 1,
-                                    .alignment = forms::Alignment::Right, .left = 60, .top = 180, .width = 2310,
+                                    .alignment = forms::Alignment::Right, .left = 60, .top = 165, .width = 2310,
                                     .height = 255, .tabIndex = 10}};
     forms::Label lblFrameBorder{Frame2, "lblFrameBorder",
                                 {.caption = "Default Border Size", .alignment = forms::Alignment::Right, .left = 60,
-                                 .top = 585, .width = 2055, .height = 195, .tabIndex = 11}};
+                                 .top = 540, .width = 2055, .height = 195, .tabIndex = 11}};
     forms::Label lblFrameBorderColour{Frame2, "lblFrameBorderColour",
                                       {.caption = "Default Border Colour", .alignment = forms::Alignment::Right,
-                                       .left = 60, .top = 1005, .width = 2055, .height = 195, .tabIndex = 12}};
+                                       .left = 60, .top = 915, .width = 2055, .height = 195, .tabIndex = 12}};
     forms::TextBox txtFrameColour{Frame2, "txtFrameColour",
-                                  {.maxLength = 6, .left = 2160, .top = 960, .width = 1035, .height = 285,
+                                  {.maxLength = 6, .left = 2160, .top = 870, .width = 1035, .height = 285,
                                    .tabIndex = 13}};
     forms::Button3D btnFrameBorderColour{Frame2, "btnFrameBorderColour",
-                                         {.picture = "dialog_colour", .left = 3240, .top = 945, .width = 375,
+                                         {.picture = "dialog_colour", .left = 3240, .top = 855, .width = 375,
                                           .height = 315, .tabIndex = 14}};
     forms::ComboBox cmbFrameBorder{Frame2, "cmbFrameBorder",
-                                   {.style = forms::ComboStyle::DropDownCombo, .left = 2160, .top = 540,
+                                   {.style = forms::ComboStyle::DropDownCombo, .left = 2160, .top = 495,
                                     .width = 1455, .height = 315, .tabIndex = 15}};
 
     void Form_Load();

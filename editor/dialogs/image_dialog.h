@@ -58,11 +58,11 @@ public:
                           {.caption = "&Alignment", .alignment = forms::Alignment::Right, .left = 60, .top = 195,
                            .width = 1080, .height = 195, .tabIndex = 10}};
     forms::ComboBox cmbImgAlign{fraDisplay, "cmbImgAlign",
-                                {.style = forms::ComboStyle::DropDownList, .left = 1170, .top = 150, .width = 1095,
+                                {.style = forms::ComboStyle::DropDownList, .left = 1170, .top = 150, .width = 1230,
                                  .height = 315, .tabIndex = 11}};
     forms::Label lblImgHeight{fraDisplay, "lblImgHeight",
-                              {.caption = "Image Hei&ght", .alignment = forms::Alignment::Right, .left = 2310,
-                               .top = 195, .width = 1350, .height = 195, .tabIndex = 12}};
+                              {.caption = "Image Hei&ght", .alignment = forms::Alignment::Right, .left = 2445,
+                               .top = 195, .width = 1215, .height = 195, .tabIndex = 12}};
     forms::TextBox txtImgHeight{fraDisplay, "txtImgHeight",
                                 {.left = 3690, .top = 150, .width = 495, .height = 285, .tabIndex = 13}};
     forms::Label lblImgWidth{fraDisplay, "lblImgWidth",

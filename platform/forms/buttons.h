@@ -65,6 +65,8 @@ public:
     int Value() const { return value_; }
     // Raises Click when the value changes; fails outside 0..2.
     bool Value(int v);
+    // Right: the caption left of the box.
+    Alignment alignment() const { return alignment_; }
     bool focusable() const override { return true; }
     char accessKey() const override;
 

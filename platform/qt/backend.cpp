@@ -4,7 +4,8 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFocusEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -39,11 +40,17 @@ FormWindow* FormWindowOf(QObject* object) {
 
 Backend::Backend(forms::Application& app) : app_(app) {
     app_.setPeerFactory(this);
+    // A text is as wide as Qt's text layout takes it (a pixel more than the
+    // glyphs' advances), a fraction of a pixel counted whole: a label sized to
+    // less wraps its last word away.
     app_.textWidth = [this](std::string_view text, const forms::Font& font) {
-        const QFontMetrics metrics(DesktopFont({font.name, font.size, font.bold, font.italic}));
+        const QFontMetricsF metrics(DesktopFont({font.name, font.size, font.bold, font.italic}));
         const QString shown = IsSymbolFont(font.name) ? SymbolCaption(text)
                                                       : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        return FromPixels(metrics.horizontalAdvance(shown));
+        const int pixels = static_cast<int>(std::ceil(metrics.size(Qt::TextSingleLine, shown).width()));
+        int units = FromPixels(pixels);
+        while (ToPixels(units) < pixels) ++units;
+        return units;
     };
     app_.realTextMetrics = true;
     qApp->installEventFilter(this);
@@ -157,7 +164,43 @@ void Backend::ShowOpenMenu() {
     window->MenuBar()->setActiveAction(menu->menuAction());
 }
 
+namespace {
+
+// What the user does with the mouse, keyboard or pen, which a window the
+// model disabled does not take.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::ToolTip:
+    case QEvent::ContextMenu:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TouchBegin:
+    case QEvent::DragEnter:
+    case QEvent::Drop: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 bool Backend::eventFilter(QObject* watched, QEvent* event) {
+    // A window the model disabled keeps its look (its widgets stay enabled,
+    // nothing is greyed); only its input is blocked.
+    if (IsUserInput(event->type())) {
+        if (FormWindow* window = FormWindowOf(watched); window != nullptr && !window->form().Enabled()) return true;
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <qdrawutil.h>
 
+#include "platform/qt/compact_style.h"
 #include "platform/qt/fonts.h"
 
 namespace qtbackend {
@@ -129,6 +130,7 @@ private:
 ControlPeer::ControlPeer(Backend& backend, forms::Control& control, QWidget* widget, MouseRoute route)
     : backend_(backend), control_(control), widget_(widget) {
     widget->setObjectName(QString::fromStdString(control.Name()));
+    widget->setStyle(FormControlStyle());
     widget->setContextMenuPolicy(Qt::NoContextMenu);
     widget->setFocusPolicy(control.focusable() ? Qt::ClickFocus : Qt::NoFocus);
     backend_.Register(&control_, widget);
@@ -199,24 +201,42 @@ void ControlPeer::ApplyFont() {
     widget_->setFont(DesktopFont({font.name, font.size, font.bold, font.italic, font.underline, font.strikethrough}));
 }
 
+// A container's background is its own: the controls inside inherit its
+// palette, and a text box or list there keeps its field colour (Base) and
+// a button its face (Button) unless its own design gives them one.
 void ControlPeer::ApplyColors() {
     QPalette palette = widget_->palette();
     if (!forms::isSystemColor(control_.ForeColor())) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, ColorOf(control_.ForeColor()));
     }
+    const bool container = dynamic_cast<forms::Container*>(&control_) != nullptr;
     if (!forms::isSystemColor(control_.BackColor())) {
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, ColorOf(control_.BackColor()));
+        if (container) {
+            palette.setColor(QPalette::Window, ColorOf(control_.BackColor()));
+            widget_->setAutoFillBackground(true);
+        } else {
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                palette.setColor(role, ColorOf(control_.BackColor()));
+        }
     }
     widget_->setPalette(palette);
 }
 
-// Siblings stack by the model's z-order: later raised means in front.
+// Siblings stack by the model's z-order: later raised means in front. The
+// run time drew labels, images and shapes on their container itself, so
+// they lie behind every control that has a window of its own: a label that
+// reaches under a text box never covers it.
 void ControlPeer::ApplyStacking() {
     std::vector<forms::Control*> siblings = control_.container().children();
-    std::stable_sort(siblings.begin(), siblings.end(),
-                     [](const forms::Control* a, const forms::Control* b) { return a->zOrder() < b->zOrder(); });
+    const auto drawnOnContainer = [](const forms::Control* c) {
+        return c->kind() == forms::ControlKind::Label || c->kind() == forms::ControlKind::Image ||
+               c->kind() == forms::ControlKind::Shape;
+    };
+    std::stable_sort(siblings.begin(), siblings.end(), [&](const forms::Control* a, const forms::Control* b) {
+        if (drawnOnContainer(a) != drawnOnContainer(b)) return drawnOnContainer(a);
+        return a->zOrder() < b->zOrder();
+    });
     for (forms::Control* sibling : siblings)
         if (QWidget* widget = backend_.WidgetOf(*sibling)) widget->raise();
 }
@@ -251,10 +271,27 @@ Qt::Alignment AlignmentOf(forms::Alignment alignment) {
 
 // ---- labels ---------------------------------------------------------------
 
+// A label's caption keeps its "&" markers and is drawn with the access key
+// underlined, as buttons and check boxes draw theirs (QLabel itself shows
+// the markers only for a buddy it would then focus).
+class CaptionLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        int flags = static_cast<int>(alignment()) | Qt::TextShowMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)) flags |= Qt::TextHideMnemonic;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
 class LabelPeer final : public ControlPeer {
 public:
     LabelPeer(Backend& backend, forms::Label& label, QWidget* parent)
-        : ControlPeer(backend, label, new QLabel(parent), MouseRoute::Click), label_(label) {}
+        : ControlPeer(backend, label, new CaptionLabel(parent), MouseRoute::Click), label_(label) {}
 
 private:
     void Apply(forms::Property property) override {
@@ -264,7 +301,7 @@ private:
         case P::Caption:
         case P::Font:
             shown->setTextFormat(Qt::PlainText);
-            shown->setText(CaptionShown(label_.Caption(), label_.Font()));
+            shown->setText(CaptionWithAccessKey(label_.Caption(), label_.Font()));
             break;
         case P::Alignment: shown->setAlignment(AlignmentOf(label_.alignment()) | Qt::AlignTop); break;
         case P::WordWrap:
@@ -332,6 +369,9 @@ private:
         auto* shown = static_cast<QCheckBox*>(widget_.data());
         using P = forms::Property;
         if (ShowsCaption(property)) shown->setText(CaptionWithAccessKey(box_.Caption(), box_.Font()));
+        // Right-justified: the caption left of the box.
+        if (property == P::Alignment)
+            shown->setLayoutDirection(box_.alignment() == forms::Alignment::Right ? Qt::RightToLeft : Qt::LeftToRight);
         if (property == P::Value)
             shown->setCheckState(box_.Value() == 1   ? Qt::Checked
                                  : box_.Value() == 2 ? Qt::PartiallyChecked

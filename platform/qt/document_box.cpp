@@ -31,6 +31,12 @@ int ButtonCode(Qt::MouseButtons buttons) {
 
 DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     Configure();
+    // Disabled while a dialog works on it, the document keeps its colours.
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+        QPalette shown = palette();
+        shown.setColor(QPalette::Disabled, role, shown.color(QPalette::Active, role));
+        setPalette(shown);
+    }
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 Modified(position, type, length);

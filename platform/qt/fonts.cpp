@@ -26,6 +26,16 @@ QString FirstInstalled(std::initializer_list<const char*> families, const QStrin
 
 QString DefaultSans() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(); }
 
+QString MetricSans() { return FirstInstalled({"Liberation Sans", "Arimo"}, DefaultSans()); }
+
+bool IsNarrowDesignFont(std::string_view name) {
+    return SameAsciiName(name, "MS Sans Serif") || SameAsciiName(name, "System") || name.empty();
+}
+
+// The narrow stand-in, and its width in percent of the metric-compatible sans.
+constexpr const char* kNarrowSans = "Liberation Sans Narrow";
+constexpr int kNarrowStretch = 82;
+
 // Unicode of the Symbol font's codes 32-126 and 160-254 (0: no character).
 // The pieces of large brackets and the arrow extenders map to the
 // bracket-piece block, the serif and sans copyright signs alike to ©, ®, ™.
@@ -87,21 +97,28 @@ QString DesktopFamily(std::string_view name) {
     // them as its own glyphs again (the copyright sign as a heart).
     if (IsSymbolFont(name)) return DefaultSans();
     if (!asked.isEmpty() && QFontDatabase::hasFamily(asked)) return asked;
-    // The dialogs are laid out for a narrow bitmap face; the usual default sans
-    // is about 15% wider and cuts captions short, so a metric-compatible sans
-    // of the narrower kind stands in where one is installed.
-    if (SameAsciiName(name, "MS Sans Serif") || SameAsciiName(name, "System") || name.empty())
-        return FirstInstalled({"Liberation Sans", "Arimo"}, DefaultSans());
-    if (SameAsciiName(name, "Arial") || SameAsciiName(name, "Helvetica"))
-        return FirstInstalled({"Liberation Sans", "Arimo"}, DefaultSans());
+    // The dialogs are laid out for a narrow bitmap face whose capitals take
+    // about five sixths of a metric-compatible sans's width: a drop-down box
+    // of theirs is just wide enough for "BASELINE". A narrow sans stands in,
+    // or the metric-compatible one condensed to that width (DesktopFont).
+    if (IsNarrowDesignFont(name)) return FirstInstalled({kNarrowSans}, MetricSans());
+    if (SameAsciiName(name, "Arial") || SameAsciiName(name, "Helvetica")) return MetricSans();
     if (SameAsciiName(name, "Times New Roman"))
         return FirstInstalled({"Liberation Serif", "Tinos", "DejaVu Serif"}, QStringLiteral("Serif"));
     return asked;
 }
 
 QFont DesktopFont(const FontSpec& spec) {
-    QFont font(DesktopFamily(spec.name));
+    const QString family = DesktopFamily(spec.name);
+    QFont font(family);
     if (spec.sizePoints > 0) font.setPointSizeF(spec.sizePoints);
+    const bool standsIn = family != QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+    if (IsNarrowDesignFont(spec.name) && standsIn && family != QLatin1String(kNarrowSans))
+        font.setStretch(kNarrowStretch);
+    // Text is set letter by letter, as the run time drew it: kerned pairs
+    // would come apart where an access key's underline splits a caption, so
+    // the caption would no longer be as wide as its label was measured.
+    font.setKerning(false);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);

@@ -8,7 +8,8 @@
 namespace qtbackend {
 
 // The family to ask for: the name itself when the system has it, else its
-// stand-in ("MS Sans Serif" and "System": the default sans-serif face;
+// stand-in ("MS Sans Serif" and "System": a narrow sans, or the
+// metric-compatible sans that DesktopFont condenses to the same width;
 // "Arial" and "Helvetica": a metric-compatible sans; "Times New Roman": a
 // serif). "Symbol" is always the default sans-serif face: its captions come
 // already turned into Unicode (SymbolCaption). Other missing names are passed

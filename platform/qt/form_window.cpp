@@ -228,7 +228,6 @@ class FormPeer final : public forms::Peer {
 public:
     FormPeer(Backend& backend, forms::Form& form) : backend_(backend), form_(form), window_(new FormWindow(backend, form)) {
         backend_.Register(&form_, window_);
-        window_->setEnabled(form_.Enabled());
         window_->ApplyPointer();
         if (form_.WindowState() != forms::vbNormal) window_->ApplyWindowState();
     }
@@ -249,7 +248,6 @@ public:
         case P::Width:
         case P::Height: window_->ApplyGeometry(); break;
         case P::Visible: window_->ApplyVisible(); break;
-        case P::Enabled: window_->setEnabled(form_.Enabled()); break;
         case P::WindowState: window_->ApplyWindowState(); break;
         case P::BorderStyle:
         case P::ControlBox:

@@ -17,8 +17,8 @@ TEST(DesktopFamily, MissingDesignFontsGetTheirStandIns) {
         const char* name;
         QString family;
     } cases[] = {
-        {"MS Sans Serif", "Liberation Sans"}, {"ms sans serif", "Liberation Sans"},
-        {"System", "Liberation Sans"},        {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans Narrow"}, {"ms sans serif", "Liberation Sans Narrow"},
+        {"System", "Liberation Sans Narrow"},        {"Arial", "Liberation Sans"},
         {"Helvetica", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
         {"DejaVu Sans Mono", "DejaVu Sans Mono"},
     };

@@ -80,8 +80,9 @@ TEST_F(LineEditSelectionTest, AMouseDragSelectsInTheModel) {
     const QFontMetrics metrics(Edit()->font());
     const QRect content = Edit()->contentsRect();
     const int y = content.center().y();
-    // From the left edge to past the end of "Written".
-    const QPoint from(content.left() + 3, y), to(content.left() + 3 + metrics.horizontalAdvance("Written") + 1, y);
+    // From the left edge to the end of "Written" (the field draws its text two
+    // pixels in; the blank after it may be narrower than two pixels).
+    const QPoint from(content.left() + 3, y), to(content.left() + 2 + metrics.horizontalAdvance("Written"), y);
     Mouse(Edit(), QEvent::MouseButtonPress, from, Qt::LeftButton);
     EXPECT_EQ(dialog.txtTitle.SelLength(), 0) << "a press places the caret";
     Mouse(Edit(), QEvent::MouseMove, to, Qt::LeftButton);

@@ -145,7 +145,7 @@ TEST_F(PeersTest, ASimpleComboShowsItsFieldAboveItsListWhichIsAlwaysOpen) {
 TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     TestDialog dialog(app, false);
     dialog.Show();
-    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Name:"));
+    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("&Name:"));
     EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->text(), QString::fromUtf8("caf\xC3\xA9 au lait"));
     EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::PartiallyChecked);
     EXPECT_TRUE(WidgetOf<QRadioButton>(dialog.optLeft)->isChecked());
@@ -164,7 +164,7 @@ TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     dialog.btnCancel.Visible(false);
     dialog.btnCancel.Move(4920, 1080, 1215, 375);
 
-    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Name & kind:"));
+    EXPECT_EQ(WidgetOf<QLabel>(dialog.lblName)->text(), QStringLiteral("Na&me && kind:"));
     EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->selectedText(), QStringLiteral("au"));
     EXPECT_EQ(WidgetOf<QLineEdit>(dialog.txtName)->selectionStart(), 5);
     EXPECT_EQ(WidgetOf<QCheckBox>(dialog.chkWrap)->checkState(), Qt::Checked);
@@ -190,6 +190,89 @@ TEST_F(PeersTest, WidgetsFollowTheirModelsChanges) {
     EXPECT_EQ(save->text(), QStringLiteral("&Save Now\tCtrl+S"));
     EXPECT_TRUE(save->shortcut().isEmpty()) << "shortcuts are the model's, not Qt's";
     EXPECT_FALSE(qobject_cast<QAction*>(backend.Shown(&main.mnuEditFind))->isEnabled());
+}
+
+// Where two pictures of the same size differ; null when they do not.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect differ;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+    return differ;
+}
+
+// "&Name:" and "Name:" draw alike but for a line under the N, below the text.
+TEST_F(PeersTest, LabelsUnderlineTheirAccessKeyAsButtonsDo) {
+    TestDialog dialog(app, false);
+    dialog.Show();
+    QWidget* label = WidgetOf(dialog.lblName);
+    const QImage marked = label->grab().toImage();
+    dialog.lblName.Caption("Name:");
+    const QImage plain = label->grab().toImage();
+    const QRect underline = Difference(marked, plain);
+    ASSERT_FALSE(underline.isNull()) << "no underline drawn";
+    const QFontMetrics metrics(label->font());
+    EXPECT_GE(underline.top(), metrics.ascent() - 1);
+    EXPECT_LE(underline.right(), metrics.horizontalAdvance(QLatin1Char('N')));
+}
+
+// A frame painted light grey: the frame is grey, the text box in it keeps the
+// white of a field and the button its face.
+class ColouredFrameForm final : public forms::Form {
+public:
+    explicit ColouredFrameForm(forms::Application& app)
+        : forms::Form(app, "frmColoured", {.caption = "Colours", .clientWidth = 3000, .clientHeight = 1500}) {}
+    forms::Frame Frame1{*this, "Frame1", {.left = 0, .top = 0, .width = 3000, .height = 1500, .backColor = 0xC0C0C0}};
+    forms::TextBox txtField{Frame1, "txtField", {.left = 120, .top = 120, .width = 1500, .height = 315}};
+    forms::ListBox lstItems{Frame1, "lstItems",
+                            {.list = {"one"}, .left = 120, .top = 480, .width = 1500, .height = 600}};
+    forms::CommandButton btnGo{Frame1, "btnGo",
+                               {.caption = "Go", .left = 1800, .top = 120, .width = 900, .height = 375}};
+};
+
+TEST_F(PeersTest, AFramesColourFillsTheFrameNotTheFieldsInIt) {
+    ColouredFrameForm form(app);
+    form.Show();
+    const QImage picture = qtbackend::GrabForm(backend, form);
+    // The style shades a frame's inside a shade darker than its colour.
+    const auto greyish = [](QColor c) {
+        return std::abs(c.red() - 0xC0) <= 4 && c.red() == c.green() && c.green() == c.blue();
+    };
+    EXPECT_TRUE(greyish(picture.pixelColor(190, 90))) << "the frame's own background";
+    const QColor field = WidgetOf(main.Document)->palette().color(QPalette::Base);
+    const QRect box = WidgetOf(form.txtField)->geometry();
+    EXPECT_EQ(picture.pixelColor(box.right() - 4, box.center().y()), field);
+    const QRect list = WidgetOf(form.lstItems)->geometry();
+    EXPECT_EQ(picture.pixelColor(list.right() - 4, list.bottom() - 4), field);
+    EXPECT_EQ(WidgetOf(form.btnGo)->palette().color(QPalette::Button),
+              WidgetOf(main.btnBold)->palette().color(QPalette::Button));
+}
+
+// A label placed after a text box and reaching under it: the run time drew
+// labels on the form itself, behind every control with a window.
+class OverlapForm final : public forms::Form {
+public:
+    explicit OverlapForm(forms::Application& app)
+        : forms::Form(app, "frmOverlap", {.caption = "Overlap", .clientWidth = 4000, .clientHeight = 1000}) {}
+    forms::TextBox txtName{*this, "txtName", {.left = 120, .top = 120, .width = 1800, .height = 315}};
+    forms::Label lblBounds{*this, "lblBounds", {.caption = "&Upper Bounds", .alignment = forms::Alignment::Right,
+                                                .left = 1700, .top = 180, .width = 1400, .height = 195}};
+    forms::CommandButton btnGo{*this, "btnGo",
+                               {.caption = "Go", .left = 3000, .top = 120, .width = 900, .height = 375}};
+};
+
+TEST_F(PeersTest, LabelsLieBehindTheControlsTheyReachUnder) {
+    OverlapForm form(app);
+    form.Show();
+    const auto place = [&](const forms::Control& c) {
+        return WidgetOf(c)->parentWidget()->children().indexOf(WidgetOf(c));
+    };
+    EXPECT_LT(place(form.lblBounds), place(form.txtName));
+    EXPECT_LT(place(form.lblBounds), place(form.btnGo));
+    form.lblBounds.ZOrder(0);
+    EXPECT_LT(place(form.lblBounds), place(form.txtName)) << "brought to the front, still behind the text box";
+    form.btnGo.ZOrder(1);
+    EXPECT_LT(place(form.btnGo), place(form.txtName)) << "controls with windows keep their own order";
 }
 
 // The Symbol font's 211 is the copyright sign, 210 the registered sign; the
@@ -383,7 +466,6 @@ TEST_F(PeersTest, ModelessDialogTakesInputWhileItsOwnerIsDisabled) {
     TestDialog dialog(app, false);
     main.Enabled(false);
     dialog.Show();
-    EXPECT_FALSE(backend.WindowOf(main)->isEnabled());
     ASSERT_TRUE(backend.WindowOf(dialog)->isEnabled());
     EXPECT_EQ(backend.WindowOf(dialog)->windowHandle()->transientParent(), backend.WindowOf(main)->windowHandle());
     ASSERT_TRUE(dialog.txtName.SetFocus());
@@ -395,7 +477,28 @@ TEST_F(PeersTest, ModelessDialogTakesInputWhileItsOwnerIsDisabled) {
     EXPECT_EQ(dialog.calls.log, (Strings{"btnOK_Click"}));
     // The disabled owner takes nothing.
     Press(WidgetOf(main.btnBold), Qt::LeftButton);
+    Press(Box()->viewport(), Qt::RightButton);
+    Type(Qt::Key_A, Qt::NoModifier, "a");
     EXPECT_TRUE(main.calls.log.empty());
+    EXPECT_EQ(main.Document.Text(), "");
+}
+
+// The main window while a dialog is open: disabled with its document, and
+// drawn exactly as before, menu bar, toolbar and text alike.
+TEST_F(PeersTest, AWindowAndDocumentDisabledByTheModelKeepTheirLook) {
+    main.Document.Text("<P>Some text</P>");
+    main.Document.select(3, 4);
+    Box()->clearFocus();  // no caret in either picture
+    const QImage enabled = qtbackend::GrabForm(backend, main);
+    main.Enabled(false);
+    main.Document.Enabled(false);
+    const QImage disabled = qtbackend::GrabForm(backend, main);
+    EXPECT_EQ(disabled, enabled);
+    main.Enabled(true);
+    main.Document.Enabled(true);
+    ASSERT_TRUE(main.Document.SetFocus());
+    Type(Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_EQ(main.Document.Text(), "<P>x text</P>") << "enabled again, it takes keys";
 }
 
 class OkDialog final : public forms::Form {
