@@ -334,7 +334,7 @@ TEST(DesktopScreen, AFontIsShownByItsStandInInWholePixels) {
         const char* family;
         double shownSize;
     } cases[] = {
-        {"MS Sans Serif", 10, "Liberation Sans", 9.75},
+        {"MS Sans Serif", 10, "Liberation Sans Narrow", 9.75},
         {"Times New Roman", 12, "Liberation Serif", 12},
         {"DejaVu Sans", 13.5, "DejaVu Sans", 13.5},
         {"DejaVu Sans", 11, "DejaVu Sans", 11.25},
