@@ -19,14 +19,55 @@ int compareNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool validInsert(std::optional<int> index, int count) { return !index || (*index >= 0 && *index <= count); }
-
 }  // namespace
 
 int sortedInsertPlace(const std::vector<std::string>& items, const std::string& item) {
     auto it = std::upper_bound(items.begin(), items.end(), item,
                                [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
     return static_cast<int>(it - items.begin());
+}
+
+// ---- ListItems ----------------------------------------------------------------------------------
+
+std::optional<std::string> ListItems::get(int i) const {
+    if (!has(i)) return std::nullopt;
+    return at(i);
+}
+
+bool ListItems::set(int i, std::string item) {
+    if (!has(i)) return false;
+    items_[static_cast<std::size_t>(i)] = std::move(item);
+    if (Peer* peer = owner_.peer()) {
+        peer->listRemoved(i);
+        peer->listInserted(i);
+    }
+    return true;
+}
+
+long ListItems::data(int i) const { return has(i) ? data_[static_cast<std::size_t>(i)] : 0; }
+
+bool ListItems::setData(int i, long data) {
+    if (!has(i)) return false;
+    data_[static_cast<std::size_t>(i)] = data;
+    return true;
+}
+
+std::optional<int> ListItems::insert(std::string item, std::optional<int> index, bool sorted) {
+    if (index && (*index < 0 || *index > count())) return std::nullopt;
+    const int place = index ? *index : (sorted ? sortedInsertPlace(items_, item) : count());
+    items_.insert(items_.begin() + place, std::move(item));
+    data_.insert(data_.begin() + place, 0);
+    return place;
+}
+
+void ListItems::erase(int i) {
+    items_.erase(items_.begin() + i);
+    data_.erase(data_.begin() + i);
+}
+
+void ListItems::clear() {
+    items_.clear();
+    data_.clear();
 }
 
 // ---- ListBox ------------------------------------------------------------------------------------
@@ -40,11 +81,10 @@ ListBox::ListBox(Container& parent, std::string name, Design d, int index)
 }
 
 bool ListBox::AddItem(std::string item, std::optional<int> index) {
-    if (!validInsert(index, ListCount())) return false;
-    int at = index ? *index : (sorted_ ? sortedInsertPlace(items_.items_, item) : ListCount());
-    items_.items_.insert(items_.items_.begin() + at, std::move(item));
+    const std::optional<int> place = items_.insert(std::move(item), index, sorted_);
+    if (!place) return false;
+    const int at = *place;
     selected_.insert(selected_.begin() + at, false);
-    itemData_.insert(itemData_.begin() + at, 0);
     newIndex_ = at;
     if (listIndex_ >= at) ++listIndex_;
     if (topIndex_ > at) ++topIndex_;
@@ -53,10 +93,9 @@ bool ListBox::AddItem(std::string item, std::optional<int> index) {
 }
 
 bool ListBox::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount()) return false;
-    items_.items_.erase(items_.items_.begin() + index);
+    if (!items_.has(index)) return false;
+    items_.erase(index);
     selected_.erase(selected_.begin() + index);
-    itemData_.erase(itemData_.begin() + index);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
     if (topIndex_ > index) --topIndex_;
@@ -65,27 +104,11 @@ bool ListBox::RemoveItem(int index) {
 }
 
 void ListBox::Clear() {
-    items_.items_.clear();
+    items_.clear();
     selected_.clear();
-    itemData_.clear();
     listIndex_ = -1;
     topIndex_ = 0;
     if (peer()) peer()->listCleared();
-}
-
-std::optional<std::string> ListBox::List(int index) const {
-    if (index < 0 || index >= ListCount()) return std::nullopt;
-    return items_.at(index);
-}
-
-bool ListBox::List(int index, std::string item) {
-    if (index < 0 || index >= ListCount()) return false;
-    items_.items_[static_cast<std::size_t>(index)] = std::move(item);
-    if (peer()) {
-        peer()->listRemoved(index);
-        peer()->listInserted(index);
-    }
-    return true;
 }
 
 bool ListBox::ListIndex(int index) {
@@ -131,17 +154,6 @@ bool ListBox::TopIndex(int index) {
     return true;
 }
 
-long ListBox::ItemData(int index) const {
-    if (index < 0 || index >= ListCount()) return 0;
-    return itemData_[static_cast<std::size_t>(index)];
-}
-
-bool ListBox::ItemData(int index, long data) {
-    if (index < 0 || index >= ListCount()) return false;
-    itemData_[static_cast<std::size_t>(index)] = data;
-    return true;
-}
-
 // ---- ComboBox ------------------------------------------------------------------------------------
 
 ComboBox::ComboBox(Container& parent, std::string name) : ComboBox(parent, std::move(name), Design{}) {}
@@ -154,10 +166,9 @@ ComboBox::ComboBox(Container& parent, std::string name, Design d, int index)
 }
 
 bool ComboBox::AddItem(std::string item, std::optional<int> index) {
-    if (!validInsert(index, ListCount())) return false;
-    int at = index ? *index : (sorted_ ? sortedInsertPlace(items_.items_, item) : ListCount());
-    items_.items_.insert(items_.items_.begin() + at, std::move(item));
-    itemData_.insert(itemData_.begin() + at, 0);
+    const std::optional<int> place = items_.insert(std::move(item), index, sorted_);
+    if (!place) return false;
+    const int at = *place;
     newIndex_ = at;
     if (listIndex_ >= at) ++listIndex_;
     if (peer()) peer()->listInserted(at);
@@ -165,9 +176,8 @@ bool ComboBox::AddItem(std::string item, std::optional<int> index) {
 }
 
 bool ComboBox::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount()) return false;
-    items_.items_.erase(items_.items_.begin() + index);
-    itemData_.erase(itemData_.begin() + index);
+    if (!items_.has(index)) return false;
+    items_.erase(index);
     if (peer()) peer()->listRemoved(index);
     if (listIndex_ == index) {
         listIndex_ = -1;
@@ -184,28 +194,12 @@ bool ComboBox::RemoveItem(int index) {
 }
 
 void ComboBox::Clear() {
-    items_.items_.clear();
-    itemData_.clear();
+    items_.clear();
     listIndex_ = -1;
     if (peer()) peer()->listCleared();
     selecting_ = true;
     replaceQuietly(0, length(), "");
     selecting_ = false;
-}
-
-std::optional<std::string> ComboBox::List(int index) const {
-    if (index < 0 || index >= ListCount()) return std::nullopt;
-    return items_.at(index);
-}
-
-bool ComboBox::List(int index, std::string item) {
-    if (index < 0 || index >= ListCount()) return false;
-    items_.items_[static_cast<std::size_t>(index)] = std::move(item);
-    if (peer()) {
-        peer()->listRemoved(index);
-        peer()->listInserted(index);
-    }
-    return true;
 }
 
 bool ComboBox::ListIndex(int index) {
@@ -218,17 +212,6 @@ bool ComboBox::ListIndex(int index) {
     selecting_ = false;
     notify(Property::ListIndex);
     app().raise(Click);
-    return true;
-}
-
-long ComboBox::ItemData(int index) const {
-    if (index < 0 || index >= ListCount()) return 0;
-    return itemData_[static_cast<std::size_t>(index)];
-}
-
-bool ComboBox::ItemData(int index, long data) {
-    if (index < 0 || index >= ListCount()) return false;
-    itemData_[static_cast<std::size_t>(index)] = data;
     return true;
 }
 

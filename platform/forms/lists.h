@@ -1,6 +1,7 @@
 // List boxes and combo boxes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,36 @@
 
 namespace forms {
 
-// The items of a list: strings of any length (CR LF included); "" is a real item.
+// The items of a list or combo box with the number each carries (ItemData):
+// the accessors both kinds share. An item is any string (CR LF included); ""
+// is a real item. Inserting, removing and clearing leave the peer to the
+// control, which tells it once its own selection is up to date.
 class ListItems {
 public:
+    explicit ListItems(Control& owner) : owner_(owner) {}
     int count() const { return static_cast<int>(items_.size()); }
+    bool has(int i) const { return i >= 0 && i < count(); }
     const std::string& at(int i) const { return items_[static_cast<std::size_t>(i)]; }
     const std::vector<std::string>& all() const { return items_; }
 
+    // Nothing for an index outside the list.
+    std::optional<std::string> get(int i) const;
+    // Replaces an item and shows it; fails outside the list.
+    bool set(int i, std::string item);
+    // 0 outside the list.
+    long data(int i) const;
+    bool setData(int i, long data);
+
+    // At `index`, else in sorted order or at the end; nothing for an `index`
+    // outside 0..count. Gives the item's place.
+    std::optional<int> insert(std::string item, std::optional<int> index, bool sorted);
+    void erase(int i);
+    void clear();
+
 private:
-    friend class ListBox;
-    friend class ComboBox;
-    friend class DirListBox;
-    friend class DriveListBox;
+    Control& owner_;
     std::vector<std::string> items_;
+    std::vector<long> data_;
 };
 
 class ListBox : public Control {
@@ -40,8 +58,8 @@ public:
     bool RemoveItem(int index);
     void Clear();
     // Nothing for an index outside the list.
-    std::optional<std::string> List(int index) const;
-    bool List(int index, std::string item);
+    std::optional<std::string> List(int index) const { return items_.get(index); }
+    bool List(int index, std::string item) { return items_.set(index, std::move(item)); }
     int ListCount() const { return items_.count(); }
     const std::vector<std::string>& items() const { return items_.all(); }
     int ListIndex() const { return listIndex_; }
@@ -55,16 +73,14 @@ public:
     bool Sorted() const { return sorted_; }
     int TopIndex() const { return topIndex_; }
     bool TopIndex(int index);
-    long ItemData(int index) const;
-    bool ItemData(int index, long data);
+    long ItemData(int index) const { return items_.data(index); }
+    bool ItemData(int index, long data) { return items_.setData(index, data); }
     int NewIndex() const { return newIndex_; }
     bool focusable() const override { return true; }
 
 private:
-    void fixSelectionAfterInsert(int at);
-    ListItems items_;
+    ListItems items_{*this};
     std::vector<bool> selected_;
-    std::vector<long> itemData_;
     int listIndex_ = -1;
     int topIndex_ = 0;
     int newIndex_ = -1;
@@ -92,8 +108,8 @@ public:
     bool AddItem(std::string item, std::optional<int> index = std::nullopt);
     bool RemoveItem(int index);
     void Clear();
-    std::optional<std::string> List(int index) const;
-    bool List(int index, std::string item);
+    std::optional<std::string> List(int index) const { return items_.get(index); }
+    bool List(int index, std::string item) { return items_.set(index, std::move(item)); }
     int ListCount() const { return items_.count(); }
     const std::vector<std::string>& items() const { return items_.all(); }
     int ListIndex() const { return listIndex_; }
@@ -101,8 +117,8 @@ public:
     // -1 deselects; outside -1..ListCount-1 fails and changes nothing.
     bool ListIndex(int index);
     int NewIndex() const { return newIndex_; }
-    long ItemData(int index) const;
-    bool ItemData(int index, long data);
+    long ItemData(int index) const { return items_.data(index); }
+    bool ItemData(int index, long data) { return items_.setData(index, data); }
 
     // An editable combo takes any text and raises Change; a drop-down list
     // selects the equal item and raises Click, or fails.
@@ -112,8 +128,7 @@ public:
 
 private:
     void textChanged() override;
-    ListItems items_;
-    std::vector<long> itemData_;
+    ListItems items_{*this};
     int listIndex_ = -1;
     int newIndex_ = -1;
     ComboStyle style_;
