@@ -19,6 +19,9 @@ namespace forms {
 
 class EditControl : public Control {
 public:
+    // The peer may hold the store's bytes and hand them back as it goes.
+    ~EditControl() override { dropPeer(); }
+
     // The whole text as one span, valid until the next change. Code that
     // looks at a few bytes near a place uses store() instead: handing out the
     // whole span may have to move the bytes behind the place of the last edit.

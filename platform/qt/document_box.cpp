@@ -1,5 +1,6 @@
 #include "platform/qt/document_box.h"
 
+#include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,6 +19,10 @@ namespace {
 using Base = QsciScintillaBase;
 
 constexpr long kNotifiedChanges = Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE;
+
+// Up to this many lines Scintilla may wrap the whole document in the
+// background; beyond, it wraps the lines it shows when it shows them.
+constexpr long kIdleWrapLines = 5000;
 
 int ButtonCode(Qt::MouseButtons buttons) {
     int code = 0;
@@ -56,6 +61,10 @@ void DocumentBox::Configure() {
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
 
     Send(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    // The lines on the screen keep their layout, so that showing them again
+    // (each paint wraps what it shows) measures nothing anew.
+    Send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    WatchIdleWork();
     Send(SCI_SETHSCROLLBAR, 0);
     Send(SCI_SETVSCROLLBAR, 1);
     for (unsigned long margin = 0; margin < 5; ++margin) Send(SCI_SETMARGINWIDTHN, margin, 0);
@@ -74,6 +83,43 @@ void DocumentBox::Configure() {
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// Scintilla wraps every line of the document in its idle time, from the top
+// down: 40 s of a core for 50 MB, though only the lines on the screen are ever
+// needed (a paint wraps those first). Its idle work runs on a zero-interval
+// timer of QScintilla's own object; for a large document the box stops that
+// timer when it fires. Scintilla still counts its idle work as scheduled and
+// so never starts the timer itself again; the box starts it again once the
+// document is small.
+void DocumentBox::WatchIdleWork() {
+    for (QObject* child : children()) {
+        if (qstrcmp(child->metaObject()->className(), "QsciScintillaQt") == 0) {
+            scintilla_ = child;
+            scintilla_->installEventFilter(this);
+            for (QObject* made : scintilla_->children()) made->installEventFilter(this);
+        }
+    }
+}
+
+bool DocumentBox::IdleWorkAllowed() const { return Send(SCI_GETLINECOUNT) <= kIdleWrapLines; }
+
+bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
+    if (scintilla_ != nullptr) {
+        if (watched == scintilla_ && event->type() == QEvent::ChildAdded) {
+            // Still being built: what it is shows when its events come.
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        } else if (watched != scintilla_ && event->type() == QEvent::Timer && watched->parent() == scintilla_) {
+            auto* timer = qobject_cast<QTimer*>(watched);
+            if (timer != nullptr && timer->interval() == 0 && !IdleWorkAllowed()) {
+                timer->stop();
+                idleTimer_ = timer;
+                idleStopped_ = true;
+                return true;
+            }
+        }
+    }
+    return QsciScintilla::eventFilter(watched, event);
 }
 
 void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_view bytes) {
@@ -116,6 +162,10 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
             Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
     }
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+    if (idleStopped_ && idleTimer_ != nullptr && IdleWorkAllowed()) {
+        idleStopped_ = false;
+        idleTimer_->start(0);
+    }
 }
 
 bool DocumentBox::ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const {
@@ -167,9 +217,9 @@ void DocumentBox::Modified(int position, int type, int length) {
 }
 
 // Undoes Scintilla's own changes, last first, so the view equals the model
-// again; then the inserted text goes to the model as typed text, where the
+// again; the inserted text waits to go to the model as typed text, where the
 // key pipeline decides what becomes of it.
-void DocumentBox::TakeBackNativeChanges() {
+void DocumentBox::RevertNativeChanges() {
     if (nativeChanges_.empty()) return;
     std::vector<NativeChange> changes;
     changes.swap(nativeChanges_);
@@ -188,6 +238,14 @@ void DocumentBox::TakeBackNativeChanges() {
     }
     Send(SCI_SETSEL, reportedAnchor_, static_cast<long>(reportedCaret_));
     applyingModel_ = false;
+    for (auto& piece : typed) typed_.push_back(std::move(piece));
+}
+
+void DocumentBox::TakeBackNativeChanges() {
+    RevertNativeChanges();
+    if (typed_.empty()) return;
+    std::vector<std::pair<std::size_t, std::string>> typed;
+    typed.swap(typed_);
     if (client_ == nullptr) return;
     for (const auto& [position, text] : typed) client_->UserTyped(position, text);
 }
@@ -305,5 +363,55 @@ bool DocumentBox::canInsertFromMimeData(const QMimeData*) const { return false; 
 
 // Tab is a key of the model's pipeline, not Qt's focus chain.
 bool DocumentBox::focusNextPrevChild(bool) { return false; }
+
+// ---- the model's store on Scintilla's document ------------------------------
+
+DocumentBox* DocumentStore::Box() const {
+    if (box_) box_->RevertNativeChanges();
+    return box_.data();
+}
+
+std::size_t DocumentStore::size() const {
+    DocumentBox* box = Box();
+    return box != nullptr ? box->Length() : 0;
+}
+
+// Scintilla's document is a gap buffer too: the bytes before its gap and
+// those after it are each contiguous, and handing out either moves nothing.
+std::size_t DocumentStore::Gap() const {
+    return static_cast<std::size_t>(box_->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION));
+}
+
+std::string_view DocumentStore::Range(std::size_t pos, std::size_t length) const {
+    if (length == 0) return {};
+    const auto* bytes = reinterpret_cast<const char*>(
+        box_->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, pos, static_cast<long>(length)));
+    return {bytes, length};
+}
+
+std::string_view DocumentStore::runFrom(std::size_t pos) const {
+    DocumentBox* box = Box();
+    if (box == nullptr) return {};
+    const std::size_t size = box->Length(), gap = Gap();
+    if (pos >= size) return {};
+    return pos < gap ? Range(pos, gap - pos) : Range(pos, size - pos);
+}
+
+std::string_view DocumentStore::runBefore(std::size_t pos) const {
+    DocumentBox* box = Box();
+    if (box == nullptr) return {};
+    pos = std::min(pos, box->Length());
+    const std::size_t gap = Gap();
+    return pos <= gap ? Range(0, pos) : Range(gap, pos - gap);
+}
+
+std::string_view DocumentStore::contiguous() const {
+    DocumentBox* box = Box();
+    return box != nullptr ? box->Bytes() : std::string_view();
+}
+
+void DocumentStore::replace(std::size_t start, std::size_t length, std::string_view bytes) {
+    if (DocumentBox* box = Box()) box->Replace(start, length, bytes);
+}
 
 }  // namespace qtbackend

@@ -161,6 +161,59 @@ TEST_F(DocumentSyncTest, ABackwardMouseSelectionKeepsItsDirectionWhileTheModelFo
     EXPECT_EQ(main.Document.SelLength(), 10);
 }
 
+// The model's bytes are Scintilla's document: no second copy, and every way
+// of reading them gives the same bytes wherever Scintilla's gap stands.
+TEST_F(DocumentSyncTest, TheModelReadsTheViewsOwnBytes) {
+    const std::string page = "<HTML>\r\n<HEAD><STYLE>P { color: red }</STYLE></HEAD>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n";
+    main.Document.Text(page);
+    EXPECT_EQ(main.Document.Text().data(), Box()->Bytes().data());
+    // A key in the middle leaves Scintilla's gap after it.
+    main.Document.SelStart(10);
+    Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    std::string expected = page;
+    expected.insert(10, "x");
+    const forms::TextStore& store = main.Document.store();
+    std::string forward, backward;
+    for (std::size_t pos = 0; pos < store.size(); pos += store.runFrom(pos).size()) forward += store.runFrom(pos);
+    for (std::size_t pos = store.size(); pos > 0; pos -= store.runBefore(pos).size()) backward.insert(0, store.runBefore(pos));
+    EXPECT_EQ(forward, expected);
+    EXPECT_EQ(backward, expected);
+    EXPECT_EQ(store.copy(8, 5), expected.substr(8, 5));
+    EXPECT_EQ(store.find('\n', 9), expected.find('\n', 9));
+    EXPECT_EQ(store.findBefore('\n', 60), expected.rfind('\n', 59));
+    EXPECT_EQ(main.Document.SelText(), "");
+    EXPECT_EQ(main.Document.Text(), expected);
+    EXPECT_EQ(main.Document.Text().data(), Box()->Bytes().data());
+}
+
+// What Scintilla changed on its own is put back before the model reads the
+// bytes, even when the model reads them before the event loop runs again.
+TEST_F(DocumentSyncTest, TheModelNeverReadsANativeChange) {
+    main.Document.Text("<B></B>");
+    Box()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 3UL, "hi");
+    EXPECT_EQ(main.Document.length(), 7u);
+    EXPECT_EQ(main.Document.Text(), "<B></B>");
+    main.Document.SelStart(7);
+    main.Document.SelText("!");
+    QApplication::processEvents();
+    EXPECT_EQ(main.Document.Text(), "<B>hi</B>!");
+    EXPECT_TRUE(InSync());
+}
+
+TEST_F(DocumentSyncTest, TheModelKeepsItsTextWhenTheViewGoes) {
+    const std::string page = std::string("<P>caf\xC3\xA9\r\n\rone\0two\xFF</P>\r\n", 25);
+    main.Document.Text(page);
+    main.Document.SelStart(4);
+    Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    ASSERT_TRUE(main.unload());
+    std::string expected = page;
+    expected.insert(4, "x");
+    EXPECT_EQ(main.Document.Text(), expected);
+    main.Document.SelStart(0);
+    main.Document.SelText("<!-- -->");
+    EXPECT_EQ(main.Document.Text(), "<!-- -->" + expected);
+}
+
 // With QScintilla's default notification mask every insertion is counted in
 // characters from the start of the text (78 ms a keystroke at 10 MB); with
 // the BEFORE bits alone 200 keystrokes take a few milliseconds.
