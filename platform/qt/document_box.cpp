@@ -1,11 +1,13 @@
 #include "platform/qt/document_box.h"
 
+#include <QAccessibleWidget>
 #include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QTimer>
 #include <cstring>
 #include <string>
@@ -32,9 +34,22 @@ int ButtonCode(Qt::MouseButtons buttons) {
     return code;
 }
 
+// QScintilla's accessible text counts the characters from the start of the
+// document to the caret on every update of the view (each key, each paint):
+// 1.5 s a key at the end of 100 MB. The box is announced as a plain editable
+// widget instead; the installed factory is asked before QScintilla's, since
+// it knows the box by its own class name.
+QAccessibleInterface* PlainAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("qtbackend::DocumentBox") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
 }  // namespace
 
 DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
+    static const bool plainAccessible = (QAccessible::installFactory(PlainAccessible), true);
+    (void)plainAccessible;
     Configure();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
@@ -60,11 +75,10 @@ void DocumentBox::Configure() {
     // from the start of the text on each insertion: O(n) per keystroke.
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
 
-    Send(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    WatchIdleWork();  // switches word wrapping on
     // The lines on the screen keep their layout, so that showing them again
     // (each paint wraps what it shows) measures nothing anew.
     Send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
-    WatchIdleWork();
     Send(SCI_SETHSCROLLBAR, 0);
     Send(SCI_SETVSCROLLBAR, 1);
     for (unsigned long margin = 0; margin < 5; ++margin) Send(SCI_SETMARGINWIDTHN, margin, 0);
@@ -88,35 +102,34 @@ void DocumentBox::Configure() {
 // Scintilla wraps every line of the document in its idle time, from the top
 // down: 40 s of a core for 50 MB, though only the lines on the screen are ever
 // needed (a paint wraps those first). Its idle work runs on a zero-interval
-// timer of QScintilla's own object; for a large document the box stops that
-// timer when it fires. Scintilla still counts its idle work as scheduled and
-// so never starts the timer itself again; the box starts it again once the
-// document is small.
+// timer that QScintilla's inner object makes when Scintilla first asks for
+// idle time, which switching wrapping on does; the box watches for that
+// object getting its child while it switches wrapping on. For a large
+// document the box stops the timer when it fires: Scintilla still counts its
+// idle work as scheduled and so never starts the timer itself again; the box
+// starts it again once the document is small.
 void DocumentBox::WatchIdleWork() {
-    for (QObject* child : children()) {
-        if (qstrcmp(child->metaObject()->className(), "QsciScintillaQt") == 0) {
-            scintilla_ = child;
-            scintilla_->installEventFilter(this);
-            for (QObject* made : scintilla_->children()) made->installEventFilter(this);
-        }
-    }
+    watchingForIdleTimer_ = true;
+    qApp->installEventFilter(this);
+    Send(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    qApp->removeEventFilter(this);
+    watchingForIdleTimer_ = false;
 }
 
 bool DocumentBox::IdleWorkAllowed() const { return Send(SCI_GETLINECOUNT) <= kIdleWrapLines; }
 
 bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
-    if (scintilla_ != nullptr) {
-        if (watched == scintilla_ && event->type() == QEvent::ChildAdded) {
-            // Still being built: what it is shows when its events come.
-            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-        } else if (watched != scintilla_ && event->type() == QEvent::Timer && watched->parent() == scintilla_) {
-            auto* timer = qobject_cast<QTimer*>(watched);
-            if (timer != nullptr && timer->interval() == 0 && !IdleWorkAllowed()) {
-                timer->stop();
-                idleTimer_ = timer;
-                idleStopped_ = true;
-                return true;
-            }
+    if (watchingForIdleTimer_ && event->type() == QEvent::ChildAdded && idleTimerObject_ == nullptr &&
+        qstrcmp(watched->metaObject()->className(), "QsciScintillaQt") == 0) {
+        // Still being built: what it is shows when its events come.
+        idleTimerObject_ = static_cast<QChildEvent*>(event)->child();
+        idleTimerObject_->installEventFilter(this);
+    } else if (watched == idleTimerObject_ && event->type() == QEvent::Timer) {
+        auto* timer = qobject_cast<QTimer*>(watched);
+        if (timer != nullptr && timer->interval() == 0 && !IdleWorkAllowed()) {
+            timer->stop();
+            idleStopped_ = true;
+            return true;
         }
     }
     return QsciScintilla::eventFilter(watched, event);
@@ -149,7 +162,9 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
     const char* text = bytes.empty() ? "" : bytes.data();
     if (wholeText) {
         Send(SCI_CLEARALL);
-        Send(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
+        // Room to type: without it the first key after loading moves the
+        // whole text into a larger buffer (40 ms at 50 MB).
+        Send(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + bytes.size() / 16 + 65536));
         if (!bytes.empty()) SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), text);
     } else {
         Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
@@ -162,9 +177,9 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
             Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
     }
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
-    if (idleStopped_ && idleTimer_ != nullptr && IdleWorkAllowed()) {
+    if (idleStopped_ && IdleWorkAllowed()) {
         idleStopped_ = false;
-        idleTimer_->start(0);
+        if (auto* timer = qobject_cast<QTimer*>(idleTimerObject_.data())) timer->start(0);
     }
 }
 

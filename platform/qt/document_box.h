@@ -29,8 +29,6 @@
 
 #include "platform/forms/text_store.h"
 
-class QTimer;
-
 namespace qtbackend {
 
 enum class MouseAction { Down, Up, Move, Click, DblClick };
@@ -113,8 +111,8 @@ private:
     bool applyingModel_ = false;  // the box is carrying out the model's change
     std::vector<NativeChange> nativeChanges_;
     std::vector<std::pair<std::size_t, std::string>> typed_;  // taken back, still to be typed
-    QObject* scintilla_ = nullptr;  // QScintilla's own object, where its idle timer lives
-    QTimer* idleTimer_ = nullptr;
+    bool watchingForIdleTimer_ = false;
+    QPointer<QObject> idleTimerObject_;  // the timer of Scintilla's idle work
     bool idleStopped_ = false;
     std::size_t reportedAnchor_ = 0, reportedCaret_ = 0;
     int pressedButtons_ = 0;

@@ -214,6 +214,40 @@ TEST_F(DocumentSyncTest, TheModelKeepsItsTextWhenTheViewGoes) {
     EXPECT_EQ(main.Document.Text(), "<!-- -->" + expected);
 }
 
+// Scintilla wraps the lines it shows; the rest of a large document waits
+// until it is shown instead of being wrapped in the background.
+TEST_F(DocumentSyncTest, OnlyASmallDocumentIsWrappedInTheBackground) {
+    const std::string line = "<P>Some HTML text of a long document, long enough to wrap in a narrow box.</P>\r\n";
+    // The screen lines a document line takes as far as Scintilla has wrapped it.
+    auto height = [&](unsigned long docLine) {
+        return Box()->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, docLine + 1) -
+               Box()->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, docLine);
+    };
+    auto idle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300) QApplication::processEvents();
+    };
+    Box()->resize(200, 200);
+    std::string small;
+    for (int i = 0; i < 100; ++i) small += line;
+    main.Document.Text(small);
+    idle();
+    EXPECT_GT(height(98), 1);
+
+    std::string large;
+    for (int i = 0; i < 50'000; ++i) large += line;
+    main.Document.Text(large);
+    Box()->viewport()->repaint();
+    idle();
+    EXPECT_GT(height(0), 1);
+    EXPECT_EQ(height(3'000), 1);
+    // Shown, the last lines are wrapped too.
+    main.Document.SelStart(static_cast<long>(large.size()));
+    Box()->viewport()->repaint();
+    EXPECT_GT(height(49'998), 1);
+}
+
 // With QScintilla's default notification mask every insertion is counted in
 // characters from the start of the text (78 ms a keystroke at 10 MB); with
 // the BEFORE bits alone 200 keystrokes take a few milliseconds.
