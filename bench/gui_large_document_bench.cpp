@@ -240,16 +240,25 @@ int main(int argc, char** argv) {
         const std::string text = PageLines(100'000'000);
         window.Load(text);
         const double findMs = MemmemMs(window.Document().Text());
-        double at[3];
+        double at[3], model[3];
         for (int place = 0; place < 3; ++place) {
             window.Document().SelStart(static_cast<long>(text.size() * static_cast<std::size_t>(place) / 2));
             window.Answer();
-            std::vector<double> times;
+            std::vector<double> times, keysOnly;
             for (int i = 0; i < 21; ++i) times.push_back(window.TypeKey());
+            // The key through the model's pipeline into the store, the paint left out.
+            for (int i = 0; i < 21; ++i) {
+                const Clock::time_point start = Clock::now();
+                window.SendKey();
+                keysOnly.push_back(Ms(Clock::now() - start));
+                window.Answer();
+            }
             at[place] = Median(times);
+            model[place] = Median(keysOnly);
         }
         Row("key at start / middle / end of 100 MB", Format("%.2f / %.2f / %.2f ms", at[0], at[1], at[2]),
             Format("memmem %.0f ms", findMs));
+        Row("  the same keys without the paint", Format("%.3f / %.3f / %.3f ms", model[0], model[1], model[2]), "");
     }
 
     // One-line documents: a key at each end and its Undo.
