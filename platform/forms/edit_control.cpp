@@ -61,6 +61,28 @@ void EditControl::replaceRange(std::size_t start, std::size_t length, std::strin
     if (replaceQuietly(start, length, inserted)) app().raise(Change);
 }
 
+std::size_t EditControl::replaceRangeByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                             const PieceSource& next) {
+    const std::size_t size = store_->size();
+    start = std::min(start, size);
+    length = std::min(length, size - start);
+    const std::size_t inserted = store_->replaceByPieces(start, length, sizeHint, next);
+    const bool changed = length > 0 || inserted > 0;
+    if (changed && peer()) peer()->textReplaced(start, length, Text().substr(start, inserted));
+    const std::size_t caretAt = start + inserted;
+    if (selStart_ != caretAt || selLength_ != 0) {
+        selStart_ = caretAt;
+        selLength_ = 0;
+        caretAtStart_ = false;
+        notify(Property::Selection);
+    }
+    if (changed) {
+        textChanged();
+        app().raise(Change);
+    }
+    return inserted;
+}
+
 void EditControl::Text(std::string_view v) {
     if (maxLength_ > 0) v = cutToWholeCharacters(v, static_cast<std::size_t>(maxLength_));
     const std::size_t oldLength = store_->size();

@@ -55,6 +55,11 @@ public:
     // by `inserted`, puts the caret after it, raises Change when the text changed.
     // Clamps the range; not cut by MaxLength (callers decide).
     void replaceRange(std::size_t start, std::size_t length, std::string_view inserted);
+    // The same with the new bytes handed out piece by piece (a file converted
+    // as it is read), so that they never are in memory twice; `sizeHint` is
+    // about how many there will be. Returns how many went in.
+    std::size_t replaceRangeByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                     const PieceSource& next);
 
     int MaxLength() const { return maxLength_; }
     void MaxLength(int v);

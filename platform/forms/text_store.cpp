@@ -20,6 +20,18 @@ std::string TextStore::copy(std::size_t pos, std::size_t length) const {
     return out;
 }
 
+std::size_t TextStore::replaceByPieces(std::size_t start, std::size_t length, std::size_t,
+                                      const PieceSource& next) {
+    replace(start, length, {});
+    std::size_t at = start;
+    std::string piece;
+    while (next(piece)) {
+        replace(at, 0, piece);
+        at += piece.size();
+    }
+    return at - start;
+}
+
 char TextStore::at(std::size_t pos) const {
     std::string_view run = runFrom(pos);
     return run.empty() ? '\0' : run.front();
@@ -121,6 +133,16 @@ void GapBuffer::replace(std::size_t start, std::size_t length, std::string_view 
     if (bytes.size() > gapLength()) growGap(bytes.size());
     if (!bytes.empty()) std::memcpy(buffer_.data() + gapStart_, bytes.data(), bytes.size());
     gapStart_ += bytes.size();
+}
+
+// The gap made as large as the expected text once (with room for line ends
+// a conversion adds), so that the pieces do not move the buffer as it grows.
+std::size_t GapBuffer::replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                       const PieceSource& next) {
+    replace(start, length, {});
+    const std::size_t room = sizeHint + sizeHint / 16;
+    if (room > gapLength()) growGap(room);
+    return TextStore::replaceByPieces(start, 0, sizeHint, next);
 }
 
 }  // namespace forms

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
     friend std::string operator+(TextView left, char right) { return std::string(left) + right; }
 };
 
+// Hands out the next piece of a long insertion into `piece`; false when there
+// is none left.
+using PieceSource = std::function<bool(std::string& piece)>;
+
 class TextStore {
 public:
     static constexpr std::size_t npos = std::string_view::npos;
@@ -50,6 +55,11 @@ public:
     // Replaces [start, start + length) (already clamped by the caller) by
     // `bytes`, which must not point into the store (see overlaps).
     virtual void replace(std::size_t start, std::size_t length, std::string_view bytes) = 0;
+    // Replaces [start, start + length) (clamped by the caller) by the pieces
+    // `next` hands out, about `sizeHint` bytes in all, so that they need not
+    // all be in memory twice. Returns how many bytes went in.
+    virtual std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                        const PieceSource& next);
 
     // Bytes [pos, pos + length), clamped, copied out.
     std::string copy(std::size_t pos, std::size_t length) const;
@@ -77,6 +87,8 @@ public:
     std::string_view runBefore(std::size_t pos) const override;
     std::string_view contiguous() const override;
     void replace(std::size_t start, std::size_t length, std::string_view bytes) override;
+    std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                const PieceSource& next) override;
 
 private:
     std::size_t gapLength() const { return gapEnd_ - gapStart_; }

@@ -141,16 +141,35 @@ void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_vie
     applyingModel_ = false;
 }
 
+void DocumentBox::ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                  const forms::PieceSource& next) {
+    applyingModel_ = true;
+    Change(start, length, true, sizeHint, [&](auto&& insert) {
+        std::string piece;
+        while (next(piece)) insert(piece);
+    });
+    applyingModel_ = false;
+}
+
 void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes) {
     const std::size_t size = Length();
-    if (start > size) start = size;
-    if (length > size - start) length = size - start;
+    start = std::min(start, size);
+    length = std::min(length, size - start);
+    Change(start, length, ManyLines(start, length, bytes), bytes.size(), [&](auto&& insert) { insert(bytes); });
+}
+
+// Takes [start, start + length) out and lets `put` insert the new bytes, in
+// one piece or many, with every notification off.
+template <class Put>
+void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put) {
+    const std::size_t size = Length();
+    start = std::min(start, size);
+    length = std::min(length, size - start);
     Send(SCI_SETMODEVENTMASK, 0);
     // Scintilla keeps wrapped lines in a structure that costs time in
     // proportion to the document for every line inserted or removed (a 1 MB
     // insertion into 20 MB: a second). A change of many lines goes in with
     // wrapping off; switching it back on re-wraps lazily, visible lines first.
-    const bool manyLines = ManyLines(start, length, bytes);
     const long wrap = manyLines ? Send(SCI_GETWRAPMODE) : long{SC_WRAP_NONE};
     // A new text starts at its top; another change keeps the line shown at the top.
     const bool wholeText = start == 0 && length == size;
@@ -158,18 +177,28 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
     if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     const bool readOnly = Send(SCI_GETREADONLY) != 0;
     if (readOnly) Send(SCI_SETREADONLY, 0);
-    // Scintilla asserts on a null text pointer, which an empty view may hold.
-    const char* text = bytes.empty() ? "" : bytes.data();
+    std::size_t at = start;
+    auto insert = [&](std::string_view bytes) {
+        if (bytes.empty()) return;
+        if (wholeText) {
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+        } else {
+            Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), static_cast<long>(at));
+            SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.data());
+        }
+        at += bytes.size();
+    };
     if (wholeText) {
         Send(SCI_CLEARALL);
         // Room to type: without it the first key after loading moves the
         // whole text into a larger buffer (40 ms at 50 MB).
-        Send(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + bytes.size() / 16 + 65536));
-        if (!bytes.empty()) SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), text);
-    } else {
+        Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
+    } else if (length > 0) {
         Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
-        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), text);
+        // Scintilla asserts on a null text pointer.
+        SendScintilla(SCI_REPLACETARGET, uintptr_t{0}, "");
     }
+    put(insert);
     if (readOnly) Send(SCI_SETREADONLY, 1);
     if (wrap != SC_WRAP_NONE) {
         Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
@@ -427,6 +456,15 @@ std::string_view DocumentStore::contiguous() const {
 
 void DocumentStore::replace(std::size_t start, std::size_t length, std::string_view bytes) {
     if (DocumentBox* box = Box()) box->Replace(start, length, bytes);
+}
+
+std::size_t DocumentStore::replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                           const forms::PieceSource& next) {
+    DocumentBox* box = Box();
+    if (box == nullptr) return 0;
+    const std::size_t before = box->Length() - length;
+    box->ReplaceByPieces(start, length, sizeHint, next);
+    return box->Length() - before;
 }
 
 }  // namespace qtbackend

@@ -56,6 +56,8 @@ public:
     // The model's changes. Replace takes bytes [start, start + length) out
     // and puts `bytes` there; replacing the whole text loads it afresh.
     void Replace(std::size_t start, std::size_t length, std::string_view bytes);
+    // Replace with the new bytes handed out piece by piece.
+    void ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint, const forms::PieceSource& next);
     void Select(std::size_t anchor, std::size_t caret);
     void SetLocked(bool locked);
 
@@ -95,6 +97,8 @@ private:
     QMouseEvent Unmodified(const QMouseEvent& event) const;
     void ReportMouse(MouseAction action, const QMouseEvent& event);
     void ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes);
+    template <class Put>
+    void Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put);
     bool ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const;
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
@@ -131,6 +135,8 @@ public:
     std::string_view runBefore(std::size_t pos) const override;
     std::string_view contiguous() const override;
     void replace(std::size_t start, std::size_t length, std::string_view bytes) override;
+    std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                const forms::PieceSource& next) override;
 
 private:
     // The box with Scintilla's own changes put back; null when it is gone.
