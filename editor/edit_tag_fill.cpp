@@ -137,7 +137,7 @@ const FieldRow* RowOf(std::span<const FieldRow> rows, std::string_view attribute
 // scanner's current byte is that "=", and blanks and "=" come before a value.
 bool QuotedValueFollows(Quillet& ql) {
     const forms::TextBox& Document = ql.main->Document;
-    const std::string& text = Document.Text();
+    const std::string_view text = Document.Text();
     std::size_t at = static_cast<std::size_t>(Document.SelStart() + Document.SelLength());
     if (at == 0) return false;
     --at;
