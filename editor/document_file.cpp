@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/runtime/atomic_file.h"
 #include "platform/runtime/file_io.h"
@@ -20,6 +23,37 @@ FileRead ReadWholeFile(const std::string& path) {
         result.reason = std::strerror(file.error);
     }
     return result;
+}
+
+FileInPieces::FileInPieces(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
+    struct stat status {};
+    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) size_ = static_cast<std::size_t>(status.st_size);
+}
+
+FileInPieces::~FileInPieces() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string FileInPieces::reason() const { return std::strerror(error_); }
+
+bool FileInPieces::next(std::string& piece, std::size_t most) {
+    piece.resize(most);
+    while (fd_ >= 0 && error_ == 0) {
+        const ssize_t got = ::read(fd_, piece.data(), most);
+        if (got > 0) {
+            piece.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (got == 0) break;
+        if (errno != EINTR) error_ = errno;
+    }
+    piece.clear();
+    return false;
 }
 
 std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes) {

@@ -3,6 +3,7 @@
 // rule of reading.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,6 +19,29 @@ struct FileRead {
 
 // The whole file in one read.
 FileRead ReadWholeFile(const std::string& path);
+
+// A file read piece by piece, for a reader that converts each piece as it
+// comes instead of holding the whole file next to its converted text.
+class FileInPieces {
+public:
+    explicit FileInPieces(const std::string& path);
+    FileInPieces(const FileInPieces&) = delete;
+    FileInPieces& operator=(const FileInPieces&) = delete;
+    ~FileInPieces();
+
+    bool opened() const { return fd_ >= 0; }
+    bool missing() const { return error_ == ENOENT; }
+    bool failed() const { return error_ != 0; }
+    std::string reason() const;  // the system's words for the failure
+    std::size_t size() const { return size_; }  // when it was opened
+    // Up to `most` next bytes into `piece`; false at the end or on a failure.
+    bool next(std::string& piece, std::size_t most);
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    std::size_t size_ = 0;
+};
 
 // Replaces the file with exactly `bytes`: a temporary file in the folder of
 // the file the name leads to (a symbolic link is followed to its target), given

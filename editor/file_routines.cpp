@@ -101,9 +101,57 @@ void OpenDocument(Quillet& ql) {
     box.SetFocus();
 }
 
+namespace {
+
+// Up to this many bytes of the document are kept aside while a file streams
+// in over it, to be put back should the file fail to read halfway.
+constexpr std::size_t kKeptWhileStreaming = 1 << 20;
+constexpr std::size_t kStreamedPiece = 1 << 20;
+
+// A file taking the place of the whole document: read, converted and handed
+// to the box a piece at a time, so that neither the whole file nor its whole
+// converted text is ever held next to the box's own bytes.
+ReadOutcome StreamDocument(Quillet& ql, const std::string& fileName) {
+    forms::TextBox& box = ql.main->Document;
+    FileInPieces file(fileName);
+    if (!file.opened()) {
+        NormalPointer(ql);
+        ql.app.MsgBox(kOpenFailed + fileName, kFailureStyle, kTitle);
+        box.SetFocus();
+        return file.missing() ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    }
+    const std::string kept(box.Text());
+    const int savedState = ql.FileSaved;
+    std::string raw;
+    char before = '\0';
+    box.replaceRangeByPieces(0, box.length(), file.size(), [&](std::string& piece) {
+        if (!file.next(raw, kStreamedPiece)) return false;
+        piece.clear();
+        AppendWithCrLf(piece, raw, before);
+        before = raw.back();
+        return true;
+    });
+    if (file.failed()) {
+        box.replaceRange(0, box.length(), kept);
+        ql.FileSaved = savedState;
+        NormalPointer(ql);
+        ql.app.MsgBox(kOpenFailed + fileName, kFailureStyle, kTitle);
+        box.SetFocus();
+        return ReadOutcome::Unreadable;
+    }
+    NormalPointer(ql);
+    box.SetFocus();
+    return ReadOutcome::Read;
+}
+
+}  // namespace
+
 ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName, bool recordForUndo) {
     forms::TextBox& box = ql.main->Document;
     Hourglass(ql);
+    if (!recordForUndo && box.SelStart() == 0 && static_cast<std::size_t>(box.SelLength()) == box.length() &&
+        box.length() <= kKeptWhileStreaming)
+        return StreamDocument(ql, fileName);
     FileRead file = ReadWholeFile(fileName);
     if (!file.bytes) {
         NormalPointer(ql);

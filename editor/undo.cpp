@@ -15,6 +15,19 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 std::int32_t byteCount(std::size_t n) { return static_cast<std::int32_t>(n); }
 
+// The few bytes on each side of `caret` (enough for a whole UTF-8 sequence or
+// a line break) and where the caret falls in them: a key looks only there, so
+// that its cost does not grow with the document.
+struct NearCaret {
+    std::string bytes;
+    std::size_t at;
+};
+
+NearCaret BytesNear(const forms::TextBox& box, std::size_t caret) {
+    const std::size_t from = caret >= 4 ? caret - 4 : 0;
+    return {box.store().copy(from, caret - from + 4), caret - from};
+}
+
 }  // namespace
 
 // ---- the store ----------------------------------------------------------------
@@ -184,13 +197,13 @@ void MainWindow::Document_KeyPress(int& keyAscii) {
 }
 
 void MainWindow::Document_KeyDown(int& keyCode, int /*shift*/) {
-    const std::string& text = Document.Text();
     switch (keyCode) {
     case forms::vbKeyDelete: {
         if (Document.SelLength() == 0) {
             const auto caret = static_cast<std::size_t>(Document.SelStart());
-            std::size_t length = forms::utf8::sequenceLength(text, caret);
-            if (std::string_view(text).substr(caret, 2) == kLineBreak) length = kLineBreak.size();
+            const NearCaret near = BytesNear(Document, caret);
+            std::size_t length = forms::utf8::sequenceLength(near.bytes, near.at);
+            if (std::string_view(near.bytes).substr(near.at, 2) == kLineBreak) length = kLineBreak.size();
             Document.SelLength(static_cast<long>(length));
         }
         AddUndoRecord(ql, Document.SelStart(), Document.SelText(), 0);
@@ -210,8 +223,9 @@ void MainWindow::Document_KeyDown(int& keyCode, int /*shift*/) {
             break;
         }
         const auto caret = static_cast<std::size_t>(Document.SelStart());
-        std::size_t from = forms::utf8::previousStart(text, caret);
-        if (caret >= 2 && std::string_view(text).substr(caret - 2, 2) == kLineBreak) from = caret - 2;
+        const NearCaret near = BytesNear(Document, caret);
+        std::size_t from = caret - near.at + forms::utf8::previousStart(near.bytes, near.at);
+        if (caret >= 2 && std::string_view(near.bytes).substr(near.at - 2, 2) == kLineBreak) from = caret - 2;
         Document.select(static_cast<long>(from), static_cast<long>(caret - from));
         AddUndoRecord(ql, Document.SelStart(), Document.SelText(), 0);
         // Deleted here rather than by the box: with Ctrl or Alt held the box

@@ -157,6 +157,9 @@ protected:
     virtual void sizeChanged() {}
     // After the font changed (kinds that fit themselves to their text).
     virtual void fontChanged() {}
+    // Drops the peer now, for a kind whose peer needs the kind's own members
+    // while it goes (they are gone by the time ~Control runs).
+    void dropPeer() { peer_.reset(); }
 
 private:
     friend class Form;

@@ -21,26 +21,33 @@ std::string_view cutToWholeCharacters(std::string_view text, std::size_t maxByte
 EditControl::EditControl(Container& parent, std::string name, const CommonDesign& design, ControlKind kind, int index,
                          std::string text, int maxLength, bool locked)
     : Control(parent, std::move(name), design, kind, index), maxLength_(maxLength), locked_(locked) {
-    text_ = maxLength_ > 0 ? std::string(cutToWholeCharacters(text, static_cast<std::size_t>(maxLength_)))
-                           : std::move(text);
+    if (maxLength_ > 0) text.resize(cutToWholeCharacters(text, static_cast<std::size_t>(maxLength_)).size());
+    store_ = std::make_unique<GapBuffer>(std::move(text));
+}
+
+std::unique_ptr<TextStore> EditControl::exchangeStore(std::unique_ptr<TextStore> store) {
+    if (!store) store = std::make_unique<GapBuffer>();
+    store_.swap(store);
+    return store;
 }
 
 bool EditControl::replaceQuietly(std::size_t start, std::size_t length, std::string_view inserted) {
     // A piece of the box's own text must survive the replacement it takes part in.
     std::string own;
-    if (!inserted.empty() && inserted.data() >= text_.data() && inserted.data() < text_.data() + text_.size()) {
+    if (store_->overlaps(inserted)) {
         own.assign(inserted);
         inserted = own;
     }
-    start = std::min(start, text_.size());
-    length = std::min(length, text_.size() - start);
-    bool changed = std::string_view(text_).substr(start, length) != inserted;
+    const std::size_t size = store_->size();
+    start = std::min(start, size);
+    length = std::min(length, size - start);
+    bool changed = length != inserted.size() || !store_->matches(start, inserted);
     // The selection moves with the text, before the peer hears of either: a
     // peer that shows the new text reads the selection too, and the old one
     // may lie beyond the new text's end.
     std::size_t caretAt = start + inserted.size();
     const bool selectionMoves = selStart_ != caretAt || selLength_ != 0;
-    if (changed) text_.replace(start, length, inserted);
+    if (changed) store_->replace(start, length, inserted);
     if (selectionMoves) {
         selStart_ = caretAt;
         selLength_ = 0;
@@ -56,25 +63,53 @@ void EditControl::replaceRange(std::size_t start, std::size_t length, std::strin
     if (replaceQuietly(start, length, inserted)) app().raise(Change);
 }
 
+std::size_t EditControl::replaceRangeByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                             const PieceSource& next) {
+    const std::size_t size = store_->size();
+    start = std::min(start, size);
+    length = std::min(length, size - start);
+    const std::size_t inserted = store_->replaceByPieces(start, length, sizeHint, next);
+    const bool changed = length > 0 || inserted > 0;
+    const std::size_t caretAt = start + inserted;
+    const bool selectionMoves = selStart_ != caretAt || selLength_ != 0;
+    if (selectionMoves) {
+        selStart_ = caretAt;
+        selLength_ = 0;
+        caretAtStart_ = false;
+    }
+    if (changed && peer()) peer()->textReplaced(start, length, Text().substr(start, inserted));
+    if (selectionMoves) notify(Property::Selection);
+    if (changed) {
+        textChanged();
+        app().raise(Change);
+    }
+    return inserted;
+}
+
 void EditControl::Text(std::string_view v) {
     if (maxLength_ > 0) v = cutToWholeCharacters(v, static_cast<std::size_t>(maxLength_));
-    if (v == text_) return;
-    std::size_t oldLength = text_.size();
-    text_.assign(v);
+    const std::size_t oldLength = store_->size();
+    if (v.size() == oldLength && store_->matches(0, v)) return;
+    std::string own;
+    if (store_->overlaps(v)) {
+        own.assign(v);
+        v = own;
+    }
+    store_->replace(0, oldLength, v);
     const bool selectionMoves = selStart_ != 0 || selLength_ != 0;
     if (selectionMoves) {
         selStart_ = 0;
         selLength_ = 0;
         caretAtStart_ = false;
     }
-    if (peer()) peer()->textReplaced(0, oldLength, text_);
+    if (peer()) peer()->textReplaced(0, oldLength, v);
     if (selectionMoves) notify(Property::Selection);
     textChanged();
     app().raise(Change);
 }
 
 void EditControl::SelStart(long v) {
-    std::size_t start = v < 0 ? 0 : std::min(static_cast<std::size_t>(v), text_.size());
+    std::size_t start = v < 0 ? 0 : std::min(static_cast<std::size_t>(v), store_->size());
     if (start == selStart_ && selLength_ == 0) return;
     selStart_ = start;
     selLength_ = 0;
@@ -83,18 +118,18 @@ void EditControl::SelStart(long v) {
 }
 
 void EditControl::SelLength(long v) {
-    std::size_t length = v < 0 ? 0 : std::min(static_cast<std::size_t>(v), text_.size() - selStart_);
+    std::size_t length = v < 0 ? 0 : std::min(static_cast<std::size_t>(v), store_->size() - selStart_);
     if (length == selLength_) return;
     selLength_ = length;
     caretAtStart_ = false;
     notify(Property::Selection);
 }
 
-std::string EditControl::SelText() const { return text_.substr(selStart_, selLength_); }
+std::string EditControl::SelText() const { return store_->copy(selStart_, selLength_); }
 
 void EditControl::SelText(std::string_view v) {
     if (maxLength_ > 0) {
-        std::size_t kept = text_.size() - selLength_;
+        std::size_t kept = store_->size() - selLength_;
         std::size_t room = static_cast<std::size_t>(maxLength_) > kept ? static_cast<std::size_t>(maxLength_) - kept : 0;
         v = cutToWholeCharacters(v, room);
     }
@@ -102,8 +137,8 @@ void EditControl::SelText(std::string_view v) {
 }
 
 void EditControl::select(long start, long length, bool caretAtStart) {
-    std::size_t s = start < 0 ? 0 : std::min(static_cast<std::size_t>(start), text_.size());
-    std::size_t l = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), text_.size() - s);
+    std::size_t s = start < 0 ? 0 : std::min(static_cast<std::size_t>(start), store_->size());
+    std::size_t l = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), store_->size() - s);
     bool atStart = l > 0 && caretAtStart;
     if (s == selStart_ && l == selLength_ && atStart == caretAtStart_) return;
     selStart_ = s;

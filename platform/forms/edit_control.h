@@ -1,26 +1,40 @@
 // What text boxes and the edit part of combo boxes share: bytes, a selection,
 // range replacement and the Change event.
 //
-// The document box may hold 100 MB: every edit is a range replacement of the
-// one string (no whole-text copies per keystroke) and the peer is told each one.
+// The document box may hold 100 MB: every edit is a range replacement in the
+// box's text store (no whole-text copies or moves per keystroke) and the peer
+// is told each one. A backend may hand the box a store of its own that keeps
+// the bytes in its view, so that they are held once.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/forms/control.h"
+#include "platform/forms/text_store.h"
 
 namespace forms {
 
 class EditControl : public Control {
 public:
-    const std::string& Text() const { return text_; }
+    // The peer may hold the store's bytes and hand them back as it goes.
+    ~EditControl() override { dropPeer(); }
+
+    // The whole text as one span, valid until the next change. Code that
+    // looks at a few bytes near a place uses store() instead: handing out the
+    // whole span may have to move the bytes behind the place of the last edit.
+    TextView Text() const { return TextView(store_->contiguous()); }
     // Raises Change once when the text really changes. MaxLength cuts it; CR LF
     // and everything else set by code is kept (also in a one-line box). The
     // caret goes to the start.
     virtual void Text(std::string_view v);
-    std::size_t length() const { return text_.size(); }
+    std::size_t length() const { return store_->size(); }
+    const TextStore& store() const { return *store_; }
+    // Puts `store`, which must hold exactly the box's bytes, in place of the
+    // box's own and hands that back. No event; the peer is not told.
+    std::unique_ptr<TextStore> exchangeStore(std::unique_ptr<TextStore> store);
 
     // Byte offsets. Offsets beyond the text clamp; the caret may sit between CR and LF.
     long SelStart() const { return static_cast<long>(selStart_); }
@@ -41,6 +55,11 @@ public:
     // by `inserted`, puts the caret after it, raises Change when the text changed.
     // Clamps the range; not cut by MaxLength (callers decide).
     void replaceRange(std::size_t start, std::size_t length, std::string_view inserted);
+    // The same with the new bytes handed out piece by piece (a file converted
+    // as it is read), so that they never are in memory twice; `sizeHint` is
+    // about how many there will be. Returns how many went in.
+    std::size_t replaceRangeByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                     const PieceSource& next);
 
     int MaxLength() const { return maxLength_; }
     void MaxLength(int v);
@@ -60,7 +79,7 @@ protected:
     bool replaceQuietly(std::size_t start, std::size_t length, std::string_view inserted);
 
 private:
-    std::string text_;
+    std::unique_ptr<TextStore> store_;
     std::size_t selStart_ = 0, selLength_ = 0;
     bool caretAtStart_ = false;
     int maxLength_;

@@ -12,64 +12,107 @@ namespace forms::editing {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
+// Every step looks only at the bytes near the caret, through the store's
+// runs: asking for the whole text as one span would move the bytes behind the
+// last edit on every key.
 
-std::size_t stepBack(std::string_view text, std::size_t pos) {
-    if (pos >= 2 && text.substr(pos - 2, 2) == kCrLf) return pos - 2;
-    return utf8::previousStart(text, pos);
+// Up to four bytes on each side of `pos` (a whole UTF-8 sequence), and where
+// `pos` falls in them.
+struct Window {
+    std::string bytes;
+    std::size_t at;
+};
+
+Window around(const TextStore& text, std::size_t pos) {
+    const std::size_t from = pos >= 4 ? pos - 4 : 0;
+    return {text.copy(from, pos - from + 4), pos - from};
 }
 
-std::size_t stepForward(std::string_view text, std::size_t pos) {
+bool crLfAt(const TextStore& text, std::size_t pos) { return text.matches(pos, "\r\n"); }
+
+std::size_t stepBack(const TextStore& text, std::size_t pos) {
+    if (pos >= 2 && crLfAt(text, pos - 2)) return pos - 2;
+    Window w = around(text, pos);
+    return pos - w.at + utf8::previousStart(w.bytes, w.at);
+}
+
+std::size_t sequenceAt(const TextStore& text, std::size_t pos) {
+    Window w = around(text, pos);
+    return utf8::sequenceLength(w.bytes, w.at);
+}
+
+std::size_t stepForward(const TextStore& text, std::size_t pos) {
     if (pos >= text.size()) return text.size();
-    if (text.substr(pos, 2) == kCrLf) return pos + 2;
-    return pos + utf8::sequenceLength(text, pos);
+    if (crLfAt(text, pos)) return pos + 2;
+    return pos + sequenceAt(text, pos);
 }
 
-std::size_t lineStart(std::string_view text, std::size_t pos) {
+// After the last CR LF that ends before `pos` (a CR LF that `pos` splits does
+// not count).
+std::size_t lineStart(const TextStore& text, std::size_t pos) {
     if (pos < 2) return 0;
-    std::size_t found = text.rfind(kCrLf, pos - 2);
-    return found == std::string_view::npos ? 0 : found + 2;
+    for (std::size_t lf = text.findBefore('\n', pos); lf != TextStore::npos; lf = text.findBefore('\n', lf))
+        if (lf > 0 && text.at(lf - 1) == '\r') return lf + 1;
+    return 0;
 }
 
-std::size_t lineEnd(std::string_view text, std::size_t pos) {
-    std::size_t found = text.find(kCrLf, pos);
-    return found == std::string_view::npos ? text.size() : found;
+std::size_t lineEnd(const TextStore& text, std::size_t pos) {
+    for (std::size_t cr = text.find('\r', pos); cr != TextStore::npos; cr = text.find('\r', cr + 1))
+        if (text.at(cr + 1) == '\n') return cr;
+    return text.size();
+}
+
+std::size_t columnOf(const TextStore& text, std::size_t start, std::size_t pos) {
+    return utf8::countCharacters(text.copy(start, pos - start));
 }
 
 // The position `column` characters into the line that starts at `start`.
-std::size_t atColumn(std::string_view text, std::size_t start, std::size_t column) {
+std::size_t atColumn(const TextStore& text, std::size_t start, std::size_t column) {
     std::size_t end = lineEnd(text, start), pos = start;
-    while (column-- > 0 && pos < end) pos += utf8::sequenceLength(text, pos);
+    while (column-- > 0 && pos < end) pos += sequenceAt(text, pos);
     return std::min(pos, end);
 }
 
-std::size_t lineUp(std::string_view text, std::size_t pos) {
+std::size_t lineUp(const TextStore& text, std::size_t pos) {
     std::size_t start = lineStart(text, pos);
     if (start == 0) return pos;
-    std::size_t column = utf8::countCharacters(text.substr(start, pos - start));
-    return atColumn(text, lineStart(text, start - 2), column);
+    return atColumn(text, lineStart(text, start - 2), columnOf(text, start, pos));
 }
 
-std::size_t lineDown(std::string_view text, std::size_t pos) {
+std::size_t lineDown(const TextStore& text, std::size_t pos) {
     std::size_t start = lineStart(text, pos), end = lineEnd(text, pos);
     if (end == text.size()) return pos;
-    std::size_t column = utf8::countCharacters(text.substr(start, pos - start));
-    return atColumn(text, end + 2, column);
+    return atColumn(text, end + 2, columnOf(text, start, pos));
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::size_t wordRight(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && !isBlank(text[pos])) ++pos;
-    while (pos < text.size() && isBlank(text[pos])) ++pos;
+// Moves forward over bytes that are (or are not) blank, a run at a time.
+std::size_t skipForward(const TextStore& text, std::size_t pos, bool blank) {
+    while (pos < text.size()) {
+        std::string_view run = text.runFrom(pos);
+        std::size_t i = 0;
+        while (i < run.size() && isBlank(run[i]) == blank) ++i;
+        pos += i;
+        if (i < run.size()) break;
+    }
     return pos;
 }
 
-std::size_t wordLeft(std::string_view text, std::size_t pos) {
-    while (pos > 0 && isBlank(text[pos - 1])) --pos;
-    while (pos > 0 && !isBlank(text[pos - 1])) --pos;
+std::size_t skipBack(const TextStore& text, std::size_t pos, bool blank) {
+    while (pos > 0) {
+        std::string_view run = text.runBefore(pos);
+        std::size_t i = run.size();
+        while (i > 0 && isBlank(run[i - 1]) == blank) --i;
+        pos -= run.size() - i;
+        if (i > 0) break;
+    }
     return pos;
 }
+
+std::size_t wordRight(const TextStore& text, std::size_t pos) { return skipForward(text, skipForward(text, pos, false), true); }
+
+std::size_t wordLeft(const TextStore& text, std::size_t pos) { return skipBack(text, skipBack(text, pos, true), false); }
 
 void moveCaret(EditControl& box, std::size_t to, bool extend) {
     if (!extend) {
@@ -104,7 +147,7 @@ void backspace(EditControl& box) {
     if (box.SelLength() > 0) return replaceSelection(box, {});
     std::size_t caret = static_cast<std::size_t>(box.SelStart());
     if (caret == 0) return;
-    std::size_t from = stepBack(box.Text(), caret);
+    std::size_t from = stepBack(box.store(), caret);
     box.replaceRange(from, caret - from, {});
 }
 
@@ -113,11 +156,11 @@ void deleteForward(EditControl& box) {
     if (box.SelLength() > 0) return replaceSelection(box, {});
     std::size_t caret = static_cast<std::size_t>(box.SelStart());
     if (caret >= box.length()) return;
-    box.replaceRange(caret, stepForward(box.Text(), caret) - caret, {});
+    box.replaceRange(caret, stepForward(box.store(), caret) - caret, {});
 }
 
 bool navigate(EditControl& box, int key, int shift) {
-    std::string_view text = box.Text();
+    const TextStore& text = box.store();
     bool extend = (shift & vbShiftMask) != 0, byWord = (shift & vbCtrlMask) != 0;
     std::size_t caret = box.caret();
     std::size_t selStart = static_cast<std::size_t>(box.SelStart());

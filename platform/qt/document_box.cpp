@@ -1,10 +1,13 @@
 #include "platform/qt/document_box.h"
 
+#include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QTimer>
 #include <cstring>
 #include <string>
@@ -19,6 +22,10 @@ using Base = QsciScintillaBase;
 
 constexpr long kNotifiedChanges = Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE;
 
+// Up to this many lines Scintilla may wrap the whole document in the
+// background; beyond, it wraps the lines it shows when it shows them.
+constexpr long kIdleWrapLines = 5000;
+
 int ButtonCode(Qt::MouseButtons buttons) {
     int code = 0;
     if (buttons & Qt::LeftButton) code |= 1;
@@ -27,9 +34,22 @@ int ButtonCode(Qt::MouseButtons buttons) {
     return code;
 }
 
+// QScintilla's accessible text counts the characters from the start of the
+// document to the caret on every update of the view (each key, each paint):
+// 1.5 s a key at the end of 100 MB. The box is announced as a plain editable
+// widget instead; the installed factory is asked before QScintilla's, since
+// it knows the box by its own class name.
+QAccessibleInterface* PlainAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("qtbackend::DocumentBox") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
 }  // namespace
 
 DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
+    static const bool plainAccessible = (QAccessible::installFactory(PlainAccessible), true);
+    (void)plainAccessible;
     Configure();
     // Disabled while a dialog works on it, the document keeps its colours.
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
@@ -61,7 +81,10 @@ void DocumentBox::Configure() {
     // from the start of the text on each insertion: O(n) per keystroke.
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
 
-    Send(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    WatchIdleWork();  // switches word wrapping on
+    // The lines on the screen keep their layout, so that showing them again
+    // (each paint wraps what it shows) measures nothing anew.
+    Send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     Send(SCI_SETHSCROLLBAR, 0);
     Send(SCI_SETVSCROLLBAR, 1);
     for (unsigned long margin = 0; margin < 5; ++margin) Send(SCI_SETMARGINWIDTHN, margin, 0);
@@ -82,22 +105,77 @@ void DocumentBox::Configure() {
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// Scintilla wraps every line of the document in its idle time, from the top
+// down: 40 s of a core for 50 MB, though only the lines on the screen are ever
+// needed (a paint wraps those first). Its idle work runs on a zero-interval
+// timer that QScintilla's inner object makes when Scintilla first asks for
+// idle time, which switching wrapping on does; the box watches for that
+// object getting its child while it switches wrapping on. For a large
+// document the box stops the timer when it fires: Scintilla still counts its
+// idle work as scheduled and so never starts the timer itself again; the box
+// starts it again once the document is small.
+void DocumentBox::WatchIdleWork() {
+    watchingForIdleTimer_ = true;
+    qApp->installEventFilter(this);
+    Send(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    qApp->removeEventFilter(this);
+    watchingForIdleTimer_ = false;
+}
+
+bool DocumentBox::IdleWorkAllowed() const { return Send(SCI_GETLINECOUNT) <= kIdleWrapLines; }
+
+bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watchingForIdleTimer_ && event->type() == QEvent::ChildAdded && idleTimerObject_ == nullptr &&
+        qstrcmp(watched->metaObject()->className(), "QsciScintillaQt") == 0) {
+        // Still being built: what it is shows when its events come.
+        idleTimerObject_ = static_cast<QChildEvent*>(event)->child();
+        idleTimerObject_->installEventFilter(this);
+    } else if (watched == idleTimerObject_ && event->type() == QEvent::Timer) {
+        auto* timer = qobject_cast<QTimer*>(watched);
+        if (timer != nullptr && timer->interval() == 0 && !IdleWorkAllowed()) {
+            timer->stop();
+            idleStopped_ = true;
+            return true;
+        }
+    }
+    return QsciScintilla::eventFilter(watched, event);
+}
+
 void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_view bytes) {
     applyingModel_ = true;
     ReplaceQuietly(start, length, bytes);
     applyingModel_ = false;
 }
 
+void DocumentBox::ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                  const forms::PieceSource& next) {
+    applyingModel_ = true;
+    Change(start, length, true, sizeHint, [&](auto&& insert) {
+        std::string piece;
+        while (next(piece)) insert(piece);
+    });
+    applyingModel_ = false;
+}
+
 void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes) {
     const std::size_t size = Length();
-    if (start > size) start = size;
-    if (length > size - start) length = size - start;
+    start = std::min(start, size);
+    length = std::min(length, size - start);
+    Change(start, length, ManyLines(start, length, bytes), bytes.size(), [&](auto&& insert) { insert(bytes); });
+}
+
+// Takes [start, start + length) out and lets `put` insert the new bytes, in
+// one piece or many, with every notification off.
+template <class Put>
+void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put) {
+    const std::size_t size = Length();
+    start = std::min(start, size);
+    length = std::min(length, size - start);
     Send(SCI_SETMODEVENTMASK, 0);
     // Scintilla keeps wrapped lines in a structure that costs time in
     // proportion to the document for every line inserted or removed (a 1 MB
     // insertion into 20 MB: a second). A change of many lines goes in with
     // wrapping off; switching it back on re-wraps lazily, visible lines first.
-    const bool manyLines = ManyLines(start, length, bytes);
     const long wrap = manyLines ? Send(SCI_GETWRAPMODE) : long{SC_WRAP_NONE};
     // A new text starts at its top; another change keeps the line shown at the top.
     const bool wholeText = start == 0 && length == size;
@@ -105,16 +183,28 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
     if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     const bool readOnly = Send(SCI_GETREADONLY) != 0;
     if (readOnly) Send(SCI_SETREADONLY, 0);
-    // Scintilla asserts on a null text pointer, which an empty view may hold.
-    const char* text = bytes.empty() ? "" : bytes.data();
+    std::size_t at = start;
+    auto insert = [&](std::string_view bytes) {
+        if (bytes.empty()) return;
+        if (wholeText) {
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+        } else {
+            Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), static_cast<long>(at));
+            SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.data());
+        }
+        at += bytes.size();
+    };
     if (wholeText) {
         Send(SCI_CLEARALL);
-        Send(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
-        if (!bytes.empty()) SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), text);
-    } else {
+        // Room to type: without it the first key after loading moves the
+        // whole text into a larger buffer (40 ms at 50 MB).
+        Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
+    } else if (length > 0) {
         Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
-        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), text);
+        // Scintilla asserts on a null text pointer.
+        SendScintilla(SCI_REPLACETARGET, uintptr_t{0}, "");
     }
+    put(insert);
     if (readOnly) Send(SCI_SETREADONLY, 1);
     if (wrap != SC_WRAP_NONE) {
         Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
@@ -122,6 +212,10 @@ void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::str
             Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
     }
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+    if (idleStopped_ && IdleWorkAllowed()) {
+        idleStopped_ = false;
+        if (auto* timer = qobject_cast<QTimer*>(idleTimerObject_.data())) timer->start(0);
+    }
 }
 
 bool DocumentBox::ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const {
@@ -173,9 +267,9 @@ void DocumentBox::Modified(int position, int type, int length) {
 }
 
 // Undoes Scintilla's own changes, last first, so the view equals the model
-// again; then the inserted text goes to the model as typed text, where the
+// again; the inserted text waits to go to the model as typed text, where the
 // key pipeline decides what becomes of it.
-void DocumentBox::TakeBackNativeChanges() {
+void DocumentBox::RevertNativeChanges() {
     if (nativeChanges_.empty()) return;
     std::vector<NativeChange> changes;
     changes.swap(nativeChanges_);
@@ -194,6 +288,14 @@ void DocumentBox::TakeBackNativeChanges() {
     }
     Send(SCI_SETSEL, reportedAnchor_, static_cast<long>(reportedCaret_));
     applyingModel_ = false;
+    for (auto& piece : typed) typed_.push_back(std::move(piece));
+}
+
+void DocumentBox::TakeBackNativeChanges() {
+    RevertNativeChanges();
+    if (typed_.empty()) return;
+    std::vector<std::pair<std::size_t, std::string>> typed;
+    typed.swap(typed_);
     if (client_ == nullptr) return;
     for (const auto& [position, text] : typed) client_->UserTyped(position, text);
 }
@@ -311,5 +413,64 @@ bool DocumentBox::canInsertFromMimeData(const QMimeData*) const { return false; 
 
 // Tab is a key of the model's pipeline, not Qt's focus chain.
 bool DocumentBox::focusNextPrevChild(bool) { return false; }
+
+// ---- the model's store on Scintilla's document ------------------------------
+
+DocumentBox* DocumentStore::Box() const {
+    if (box_) box_->RevertNativeChanges();
+    return box_.data();
+}
+
+std::size_t DocumentStore::size() const {
+    DocumentBox* box = Box();
+    return box != nullptr ? box->Length() : 0;
+}
+
+// Scintilla's document is a gap buffer too: the bytes before its gap and
+// those after it are each contiguous, and handing out either moves nothing.
+std::size_t DocumentStore::Gap() const {
+    return static_cast<std::size_t>(box_->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION));
+}
+
+std::string_view DocumentStore::Range(std::size_t pos, std::size_t length) const {
+    if (length == 0) return {};
+    const auto* bytes = reinterpret_cast<const char*>(
+        box_->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, pos, static_cast<long>(length)));
+    return {bytes, length};
+}
+
+std::string_view DocumentStore::runFrom(std::size_t pos) const {
+    DocumentBox* box = Box();
+    if (box == nullptr) return {};
+    const std::size_t size = box->Length(), gap = Gap();
+    if (pos >= size) return {};
+    return pos < gap ? Range(pos, gap - pos) : Range(pos, size - pos);
+}
+
+std::string_view DocumentStore::runBefore(std::size_t pos) const {
+    DocumentBox* box = Box();
+    if (box == nullptr) return {};
+    pos = std::min(pos, box->Length());
+    const std::size_t gap = Gap();
+    return pos <= gap ? Range(0, pos) : Range(gap, pos - gap);
+}
+
+std::string_view DocumentStore::contiguous() const {
+    DocumentBox* box = Box();
+    return box != nullptr ? box->Bytes() : std::string_view();
+}
+
+void DocumentStore::replace(std::size_t start, std::size_t length, std::string_view bytes) {
+    if (DocumentBox* box = Box()) box->Replace(start, length, bytes);
+}
+
+std::size_t DocumentStore::replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                           const forms::PieceSource& next) {
+    DocumentBox* box = Box();
+    if (box == nullptr) return 0;
+    const std::size_t before = box->Length() - length;
+    box->ReplaceByPieces(start, length, sizeHint, next);
+    return box->Length() - before;
+}
 
 }  // namespace qtbackend

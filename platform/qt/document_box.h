@@ -12,14 +12,22 @@
 // caught by the BEFORE notifications, taken back once Scintilla returns, and
 // an insertion is handed to the model as typed text: the view never holds
 // text the model has not.
+//
+// The bytes live once: the model's box keeps them in a DocumentStore, which
+// is Scintilla's own document, so the model's edits are carried out on the
+// view directly.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
+
+#include <QPointer>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/forms/text_store.h"
 
 namespace qtbackend {
 
@@ -48,6 +56,8 @@ public:
     // The model's changes. Replace takes bytes [start, start + length) out
     // and puts `bytes` there; replacing the whole text loads it afresh.
     void Replace(std::size_t start, std::size_t length, std::string_view bytes);
+    // Replace with the new bytes handed out piece by piece.
+    void ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint, const forms::PieceSource& next);
     void Select(std::size_t anchor, std::size_t caret);
     void SetLocked(bool locked);
 
@@ -57,8 +67,12 @@ public:
     std::size_t Anchor() const;
     std::size_t Caret() const;
     int PageLines() const;
+    // Puts back what Scintilla changed on its own, keeping the inserted text
+    // to be typed once control returns to the event loop.
+    void RevertNativeChanges();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -77,10 +91,14 @@ private:
     void Configure();
     void Modified(int position, int type, int length);
     void TakeBackNativeChanges();
+    void WatchIdleWork();
+    bool IdleWorkAllowed() const;
     void ReportSelection();
     QMouseEvent Unmodified(const QMouseEvent& event) const;
     void ReportMouse(MouseAction action, const QMouseEvent& event);
     void ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes);
+    template <class Put>
+    void Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put);
     bool ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const;
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
@@ -96,10 +114,37 @@ private:
     DocumentBoxClient* client_ = nullptr;
     bool applyingModel_ = false;  // the box is carrying out the model's change
     std::vector<NativeChange> nativeChanges_;
+    std::vector<std::pair<std::size_t, std::string>> typed_;  // taken back, still to be typed
+    bool watchingForIdleTimer_ = false;
+    QPointer<QObject> idleTimerObject_;  // the timer of Scintilla's idle work
+    bool idleStopped_ = false;
     std::size_t reportedAnchor_ = 0, reportedCaret_ = 0;
     int pressedButtons_ = 0;
     bool doubleClicked_ = false;
     int pageLines_ = 0;
+};
+
+// The model's text store on a DocumentBox: reads and edits go to Scintilla's
+// document. A store whose box is gone is empty.
+class DocumentStore final : public forms::TextStore {
+public:
+    explicit DocumentStore(DocumentBox& box) : box_(&box) {}
+
+    std::size_t size() const override;
+    std::string_view runFrom(std::size_t pos) const override;
+    std::string_view runBefore(std::size_t pos) const override;
+    std::string_view contiguous() const override;
+    void replace(std::size_t start, std::size_t length, std::string_view bytes) override;
+    std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
+                                const forms::PieceSource& next) override;
+
+private:
+    // The box with Scintilla's own changes put back; null when it is gone.
+    DocumentBox* Box() const;
+    std::size_t Gap() const;
+    std::string_view Range(std::size_t pos, std::size_t length) const;
+
+    QPointer<DocumentBox> box_;
 };
 
 }  // namespace qtbackend

@@ -17,14 +17,18 @@ public:
         Box()->SetClient(this);
         Box()->setFocusPolicy(Qt::ClickFocus);
         Box()->Replace(0, Box()->Length(), box_.Text());
+        // From now on the model's bytes are the view's: the box's own copy goes.
+        box_.exchangeStore(std::make_unique<DocumentStore>(*Box()));
     }
     ~DocumentPeer() override {
-        if (widget_) Box()->SetClient(nullptr);
+        if (!widget_) return;
+        Box()->SetClient(nullptr);
+        // The model keeps its text when the view goes.
+        box_.exchangeStore(std::make_unique<forms::GapBuffer>(std::string(box_.Text())));
     }
 
-    void textReplaced(std::size_t start, std::size_t removedLength, std::string_view inserted) override {
-        if (widget_) Box()->Replace(start, removedLength, inserted);
-    }
+    // The model's store is the view's document: the change is there already.
+    void textReplaced(std::size_t, std::size_t, std::string_view) override {}
 
     // The model takes a start and a length; the direction of a selection
     // made by mouse stays the view's, so a drag may go on backwards.

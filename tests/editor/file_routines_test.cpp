@@ -41,14 +41,23 @@ TEST_F(FilesTest, OpeningGivesEveryBareLfACrAndLeavesEverythingElse) {
         {"CR LF then a bare LF", "a\r\n\nb", "a\r\n\r\nb"},
         {"NUL and bytes that are no UTF-8", std::string("a\0\xff\n", 4), std::string("a\0\xff\r\n", 5)},
         {"an empty file", "", ""},
+        // A large file comes in pieces of a megabyte: a line end split
+        // between two pieces is still one line end.
+        {"a CR LF split between pieces", std::string((1 << 20) - 1, 'a') + "\r\nb",
+         std::string((1 << 20) - 1, 'a') + "\r\nb"},
+        {"a bare LF first in a piece", std::string(1 << 20, 'a') + "\nb", std::string(1 << 20, 'a') + "\r\nb"},
+        {"a lone CR last in a piece", std::string((1 << 20) - 1, 'a') + "\rb", std::string((1 << 20) - 1, 'a') + "\rb"},
     };
     StartEditing();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = folder / "page.html";
+        // Each file opens over an empty document, as a first open does.
+        WriteFile(path, "");
+        OpenThroughMenu(path);
         WriteFile(path, c.file);
         OpenThroughMenu(path);
-        EXPECT_EQ(document().Text(), c.document);
+        EXPECT_TRUE(document().Text() == c.document);
         EXPECT_EQ(document().SelStart(), 0);
         EXPECT_EQ(ql.FileSaved, 1);
     }

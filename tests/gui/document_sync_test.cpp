@@ -161,6 +161,122 @@ TEST_F(DocumentSyncTest, ABackwardMouseSelectionKeepsItsDirectionWhileTheModelFo
     EXPECT_EQ(main.Document.SelLength(), 10);
 }
 
+// The model's bytes are Scintilla's document: no second copy, and every way
+// of reading them gives the same bytes wherever Scintilla's gap stands.
+TEST_F(DocumentSyncTest, TheModelReadsTheViewsOwnBytes) {
+    const std::string page = "<HTML>\r\n<HEAD><STYLE>P { color: red }</STYLE></HEAD>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n";
+    main.Document.Text(page);
+    EXPECT_EQ(main.Document.Text().data(), Box()->Bytes().data());
+    // A key in the middle leaves Scintilla's gap after it.
+    main.Document.SelStart(10);
+    Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    std::string expected = page;
+    expected.insert(10, "x");
+    const forms::TextStore& store = main.Document.store();
+    std::string forward, backward;
+    for (std::size_t pos = 0; pos < store.size(); pos += store.runFrom(pos).size()) forward += store.runFrom(pos);
+    for (std::size_t pos = store.size(); pos > 0; pos -= store.runBefore(pos).size()) backward.insert(0, store.runBefore(pos));
+    EXPECT_EQ(forward, expected);
+    EXPECT_EQ(backward, expected);
+    EXPECT_EQ(store.copy(8, 5), expected.substr(8, 5));
+    EXPECT_EQ(store.find('\n', 9), expected.find('\n', 9));
+    EXPECT_EQ(store.findBefore('\n', 60), expected.rfind('\n', 59));
+    EXPECT_EQ(main.Document.SelText(), "");
+    EXPECT_EQ(main.Document.Text(), expected);
+    EXPECT_EQ(main.Document.Text().data(), Box()->Bytes().data());
+}
+
+// What Scintilla changed on its own is put back before the model reads the
+// bytes, even when the model reads them before the event loop runs again.
+TEST_F(DocumentSyncTest, TheModelNeverReadsANativeChange) {
+    main.Document.Text("<B></B>");
+    Box()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 3UL, "hi");
+    EXPECT_EQ(main.Document.length(), 7u);
+    EXPECT_EQ(main.Document.Text(), "<B></B>");
+    main.Document.SelStart(7);
+    main.Document.SelText("!");
+    QApplication::processEvents();
+    EXPECT_EQ(main.Document.Text(), "<B>hi</B>!");
+    EXPECT_TRUE(InSync());
+}
+
+// A long insertion handed over piece by piece goes into Scintilla's document
+// byte for byte, over the whole text or in the middle of it.
+TEST_F(DocumentSyncTest, PiecesGoInByteForByte) {
+    const std::vector<std::string> pieces = {"<P>one\r", "\ntwo", std::string("\0\xFF\xC3", 3), "\xA9\r\n", ""};
+    std::string joined;
+    for (const std::string& piece : pieces) joined += piece;
+    auto source = [&] {
+        return [&, next = std::size_t{0}](std::string& piece) mutable {
+            if (next == pieces.size()) return false;
+            piece = pieces[next++];
+            return true;
+        };
+    };
+    main.Document.Text("old text");
+    main.calls.log.clear();
+    int changes = 0;
+    main.Document.Change = [&] { ++changes; };
+    EXPECT_EQ(main.Document.replaceRangeByPieces(0, 8, 4, source()), joined.size());
+    EXPECT_EQ(main.Document.Text(), joined);
+    EXPECT_EQ(main.Document.SelStart(), static_cast<long>(joined.size()));
+    EXPECT_TRUE(InSync());
+    EXPECT_EQ(main.Document.replaceRangeByPieces(3, 3, 4, source()), joined.size());
+    const std::string expected = joined.substr(0, 3) + joined + joined.substr(6);
+    EXPECT_EQ(main.Document.Text(), expected);
+    EXPECT_EQ(main.Document.SelStart(), static_cast<long>(3 + joined.size()));
+    EXPECT_TRUE(InSync());
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DocumentSyncTest, TheModelKeepsItsTextWhenTheViewGoes) {
+    const std::string page = std::string("<P>caf\xC3\xA9\r\n\rone\0two\xFF</P>\r\n", 25);
+    main.Document.Text(page);
+    main.Document.SelStart(4);
+    Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    ASSERT_TRUE(main.unload());
+    std::string expected = page;
+    expected.insert(4, "x");
+    EXPECT_EQ(main.Document.Text(), expected);
+    main.Document.SelStart(0);
+    main.Document.SelText("<!-- -->");
+    EXPECT_EQ(main.Document.Text(), "<!-- -->" + expected);
+}
+
+// Scintilla wraps the lines it shows; the rest of a large document waits
+// until it is shown instead of being wrapped in the background.
+TEST_F(DocumentSyncTest, OnlyASmallDocumentIsWrappedInTheBackground) {
+    const std::string line = "<P>Some HTML text of a long document, long enough to wrap in a narrow box.</P>\r\n";
+    // The screen lines a document line takes as far as Scintilla has wrapped it.
+    auto height = [&](unsigned long docLine) {
+        return Box()->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, docLine + 1) -
+               Box()->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, docLine);
+    };
+    auto idle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300) QApplication::processEvents();
+    };
+    Box()->resize(200, 200);
+    std::string small;
+    for (int i = 0; i < 100; ++i) small += line;
+    main.Document.Text(small);
+    idle();
+    EXPECT_GT(height(98), 1);
+
+    std::string large;
+    for (int i = 0; i < 50'000; ++i) large += line;
+    main.Document.Text(large);
+    Box()->viewport()->repaint();
+    idle();
+    EXPECT_GT(height(0), 1);
+    EXPECT_EQ(height(3'000), 1);
+    // Shown, the last lines are wrapped too.
+    main.Document.SelStart(static_cast<long>(large.size()));
+    Box()->viewport()->repaint();
+    EXPECT_GT(height(49'998), 1);
+}
+
 // With QScintilla's default notification mask every insertion is counted in
 // characters from the start of the text (78 ms a keystroke at 10 MB); with
 // the BEFORE bits alone 200 keystrokes take a few milliseconds.
