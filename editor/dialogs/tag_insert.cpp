@@ -1,5 +1,6 @@
 #include "editor/dialogs/tag_insert.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "editor/edit_routines.h"
 #include "editor/main_window.h"
 #include "editor/undo.h"
+#include "platform/runtime/text.h"
 
 namespace quillet {
 
@@ -252,18 +254,42 @@ bool TagInsertDialog::AppendFields(const std::string& start, std::string& tag) {
     return true;
 }
 
-// The end tag's rewrite is recorded as an operation of its own: unrecorded,
-// an Undo would put the old start tag back before an end tag of the new level
-// and leave the heading mismatched. Now one Undo takes back the end tag and the
-// next one the start tag.
+namespace {
+
+// The end tag belongs to the heading only before the next heading starts
+// ("<H1" to "<H6", in any case): a heading without an end tag of its own must
+// not take the next heading's.
+std::size_t NextHeadingStart(const std::string& text, std::size_t from) {
+    for (std::size_t at = runtime::FindNoCase(text, "<H", from); at != std::string::npos;
+         at = runtime::FindNoCase(text, "<H", at + 1)) {
+        const std::size_t digit = at + 2;
+        if (digit < text.size() && text[digit] >= '1' && text[digit] <= '6' &&
+            (digit + 1 == text.size() || !std::isalnum(static_cast<unsigned char>(text[digit + 1])))) {
+            return at;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace
+
+// The rewrite joins the start tag's operation: one Undo gives back the
+// heading as it was, never one with mismatched levels. A level left as it was
+// needs no new end tag.
 void TagInsertDialog::RewriteHeadingEndTag() {
     forms::TextBox& Document = ql.main->Document;
     const long p0 = Document.SelStart();
     const long l0 = Document.SelLength();
+    if (Tag() == cmbTag5.Text()) {
+        ql.TagEdit.EditMode = 0;
+        unload();
+        return;
+    }
     const std::string oldEnd = "</H" + Tag() + ">";
     const std::string newEnd = "</H" + cmbTag5.Text() + ">";
-    const std::size_t found = Document.Text().find(oldEnd, static_cast<std::size_t>(p0));
-    if (found == std::string::npos) {
+    const std::string& text = Document.Text();
+    const std::size_t found = text.find(oldEnd, static_cast<std::size_t>(p0));
+    if (found == std::string::npos || found >= NextHeadingStart(text, static_cast<std::size_t>(p0))) {
         ql.app.MsgBox("This Heading has no end tag!" + ql.NewLine + "Insert a " + newEnd +
                           " to indicate the end of the heading.",
                       kRefusalStyle, kDialogTitle);
@@ -275,6 +301,7 @@ void TagInsertDialog::RewriteHeadingEndTag() {
         return;
     }
     ReplaceRecorded(ql, static_cast<std::int32_t>(found), static_cast<std::int32_t>(oldEnd.size()), newEnd);
+    JoinNewestOperations(ql, 2);
     Document.select(p0, l0);
     ql.TagEdit.EditMode = 0;
     unload();

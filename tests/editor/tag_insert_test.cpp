@@ -733,7 +733,7 @@ TEST_F(TagInsertTest, EditedListRewritesItsHeader) {
     EXPECT_EQ(document().Text(), "<UL><LH>New</LH><LI>a</UL>");
 }
 
-TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagAsAnUndoableStep) {
+TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagAndOneUndoTakesBackBoth) {
     const std::string original = "<H2 ALIGN=LEFT>Title</H2>\r\n<P>x</P>";
     Given(original, 17, 0);
     ClearUndo(ql);
@@ -749,21 +749,50 @@ TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagAsAnUndoableStep) {
     EXPECT_FALSE(dialogOpen());
     EXPECT_TRUE(boxes().empty());
 
-    // One Undo takes back the end tag, the next the start tag: the heading
-    // never ends up with mismatched levels.
-    Undo(ql);
-    EXPECT_EQ(document().Text(), "<H3 ALIGN=CENTER>Title</H2>\r\n<P>x</P>");
+    // Never a heading with mismatched levels between two Undos.
     Undo(ql);
     EXPECT_EQ(document().Text(), original);
+    EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 0);
 }
 
-TEST_F(TagInsertTest, EditedHeadingRewritesTheFirstEndTagOfItsOldLevelAfterIt) {
-    Given("<H2>a</h2><H2>b</H2>", 0, 0);
-    TagInsertDialog& dialog = OpenForEdit("<H", 0, 4, 0, 0);
-    dialog.Tag("2");
-    dialog.cmbTag5.Text("4");
-    ASSERT_TRUE(driver.click(dialog.btnTagOK));
-    EXPECT_EQ(document().Text(), "<H4>a</h2><H2>b</H4>");
+// The end tag is looked for only up to the next heading: a heading without
+// one of its own leaves the next heading's alone. An unchanged level looks
+// for none.
+TEST_F(TagInsertTest, EditedHeadingLooksForItsEndTagOnlyBeforeTheNextHeading) {
+    struct Case {
+        const char* text;
+        const char* oldLevel;
+        const char* newLevel;
+        const char* expected;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<H2>a\r\n<h3>b</H2>", "2", "4", "<H4>a\r\n<h3>b</H2>",
+         "This Heading has no end tag!\r\nInsert a </H4> to indicate the end of the heading."},
+        {"<H2>a<H2>b</H2>", "2", "1", "<H1>a<H2>b</H2>",
+         "This Heading has no end tag!\r\nInsert a </H1> to indicate the end of the heading."},
+        {"<H2>a<HR><HEAD><H7>b</H2>", "2", "5", "<H5>a<HR><HEAD><H7>b</H5>", ""},
+        {"<H2>a", "2", "2", "<H2>a", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t before = boxes().size();
+        Given(c.text, 0, 0);
+        const long tagLength = static_cast<long>(std::string_view(c.text).find('>') + 1);
+        TagInsertDialog& dialog = OpenForEdit("<H", 0, tagLength, 0, 0);
+        dialog.Tag(c.oldLevel);
+        dialog.cmbTag5.Text(c.newLevel);
+        ASSERT_TRUE(driver.click(dialog.btnTagOK));
+        EXPECT_EQ(document().Text(), c.expected);
+        if (*c.message == '\0') {
+            EXPECT_EQ(boxes().size(), before);
+        } else {
+            ASSERT_EQ(boxes().size(), before + 1);
+            EXPECT_EQ(boxes().back().text, c.message);
+        }
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(ql.TagEdit.EditMode, 0);
+    }
 }
 
 TEST_F(TagInsertTest, EditedHeadingWithoutEndTagSaysWhichToAdd) {
