@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/dialogs/dialog_protocol.h"
+#include "editor/document_head.h"
 #include "editor/main_window.h"
 #include "editor/quillet.h"
 #include "editor/tag_scan_document.h"
@@ -649,30 +650,31 @@ void PrepareNewDocument(Quillet& ql, forms::Form& dialog) {
     SetEnabled(dialog, "btnNewPath", false);
 }
 
-// The title and the base address, read from the whole text.
-void FillHeadFields(Quillet& ql, forms::Form& dialog) {
-    if (const std::optional<long> title = FindInText(ql, "<TITLE>", 0)) {
-        if (const std::optional<long> titleEnd = FindInText(ql, "</TITLE>", *title + 7)) {
-            SetText(dialog, "txtNewTitle", TextBetween(ql, *title + 7, *titleEnd));
-        }
-    }
-    if (const std::optional<long> base = FindInText(ql, "<BASE", 0)) {
-        ql.main->Document.select(*base + 1, 0);
-        if (EnclosingTagName(ql) == "<BASE" && runtime::UCase(NextTagWord(ql)) == "HREF=") {
-            SetText(dialog, "txtNewBase", ReadQuotedValue(ql));
-        }
-    }
+// The title and the base address, read from the head that the dialog's OK
+// rewrites, so that what it writes back is what was read.
+void FillHeadFields(Quillet& ql, forms::Form& dialog, std::size_t start, std::size_t limit) {
+    const std::string& text = ql.main->Document.Text();
+    const DocumentHead head = ReadHead(text, start, limit);
+    if (head.titleText) SetText(dialog, "txtNewTitle", TextBetween(ql, static_cast<long>(head.titleText->start),
+                                                                 static_cast<long>(head.titleText->end)));
+    if (head.baseValue) SetText(dialog, "txtNewBase", TextBetween(ql, static_cast<long>(head.baseValue->start),
+                                                                static_cast<long>(head.baseValue->end)));
 }
 
-// The head is rebuilt with the body tag. Without a "<HEAD>" before the body
-// only the body tag is, so that nothing outside the two is replaced.
+// The body tag is rebuilt and the head rewritten in place, from the head's "<"
+// (or where a head belongs) through the body tag. The OK finds the body tag
+// by its offset, kept in the dialog's Tag. Whether the page is a frameset
+// page is settled by the document, so the box cannot be changed.
 void FillBody(Quillet& ql, forms::Form& dialog, std::string word) {
     PrepareNewDocument(ql, dialog);
     ReadAttributes(ql, dialog, kBodyFields, std::move(word));
     const Span bodyTag = Selected(ql);
-    FillHeadFields(ql, dialog);
-    const std::optional<long> head = FindInText(ql, "<HEAD>", 0);
-    SelectSpan(ql, {head && *head <= bodyTag.start ? *head : bodyTag.start, bodyTag.end});
+    const auto bodyStart = static_cast<std::size_t>(bodyTag.start);
+    const std::size_t start = HeadStartBeforeBody(ql.main->Document.Text(), bodyStart);
+    FillHeadFields(ql, dialog, start, bodyStart);
+    dialog.Tag(runtime::DecimalText(bodyTag.start));
+    SetEnabled(dialog, "chkFrameset", false);
+    SelectSpan(ql, {static_cast<long>(start), bodyTag.end});
 }
 
 }  // namespace
@@ -782,24 +784,16 @@ bool FillFromTag(Quillet& ql, forms::Form& dialog, ElementKind kind, const std::
     return true;
 }
 
-// The dialog's head ends in a line break after "</HEAD>", so the one in the
-// text goes with it and the document keeps its line count. Without both head
-// tags nothing is selected: the dialog's head then goes in at the tag found,
-// replacing nothing.
+// The head alone is rewritten in place; a document without one gets one
+// where it belongs.
 void FillFramesetHead(Quillet& ql, forms::Form& dialog) {
-    const long tagStart = ql.main->Document.SelStart();
+    const auto tagStart = static_cast<std::size_t>(ql.main->Document.SelStart());
     SetCheck(dialog, "chkFrameset", 1);
+    SetEnabled(dialog, "chkFrameset", false);
     PrepareNewDocument(ql, dialog);
-    FillHeadFields(ql, dialog);
-    const std::optional<long> head = FindInText(ql, "<HEAD>", 0);
-    const std::optional<long> headEnd = head ? FindInText(ql, "</HEAD>", *head) : std::nullopt;
-    if (!headEnd) {
-        SelectSpan(ql, {tagStart, tagStart});
-        return;
-    }
-    long end = *headEnd + 7;
-    if (ql.main->Document.Text().compare(static_cast<std::size_t>(end), 2, "\r\n") == 0) end += 2;
-    SelectSpan(ql, {*head, end});
+    const TextRange head = FramesetHeadRange(ql.main->Document.Text(), tagStart);
+    FillHeadFields(ql, dialog, head.start, head.end);
+    SelectSpan(ql, {static_cast<long>(head.start), static_cast<long>(head.end)});
 }
 
 }  // namespace quillet

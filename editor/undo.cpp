@@ -127,7 +127,7 @@ void ReplaceRangesRecorded(Quillet& ql, std::vector<Replacement> replacements) {
     // at the offset it was given, and Undo, taking the newest piece first,
     // puts the text back from the first place on. Of a replacement and an
     // insertion at the same offset, the insertion goes in last, in front.
-    std::sort(replacements.begin(), replacements.end(), [](const Replacement& a, const Replacement& b) {
+    std::stable_sort(replacements.begin(), replacements.end(), [](const Replacement& a, const Replacement& b) {
         return a.start != b.start ? a.start > b.start : a.length > b.length;
     });
     forms::TextBox& Document = ql.main->Document;

@@ -336,11 +336,14 @@ TEST_F(EditTagFillTest, FormsFieldsTablesAndTheDocumentAreFilledFromTheirTags) {
          "<BODY BGCOLOR=#FFFFFF LEFTMARGIN=10 BACKGROUND=\"b.gif\">"},
         {"a title edits the body", "<HEAD><TITLE>T</TITLE><BASEFONT SIZE=2><BASE HREF=\"x\"></HEAD><BODY LEFTMARGIN=07>",
          14, 0, 1, "NewHTML",
-         {{"txtNewTitle", "T"}, {"txtNewBase", ""}, {"txtLeftMargin", "7"}},
+         {{"txtNewTitle", "T"}, {"txtNewBase", "x"}, {"txtLeftMargin", "7"}, {"chkFrameset!", "disabled"}},
          "<HEAD><TITLE>T</TITLE><BASEFONT SIZE=2><BASE HREF=\"x\"></HEAD><BODY LEFTMARGIN=07>"},
         {"head of a frameset document", "<HTML><HEAD><TITLE>F</TITLE></HEAD>\r\n<FRAMESET ROWS=\"*\">", 8, 1, 0,
-         "NewHTML", {{"chkFrameset", "1"}, {"txtNewTitle", "F"}},
-         "<HEAD><TITLE>F</TITLE></HEAD>\r\n"},
+         "NewHTML", {{"chkFrameset", "1"}, {"chkFrameset!", "disabled"}, {"txtNewTitle", "F"}},
+         "<HEAD><TITLE>F</TITLE></HEAD>"},
+        {"frameset document opening with a DOCTYPE and a comment",
+         "<!DOCTYPE HTML>\r\n<!-- made by hand -->\r\n<html>\r\n<title>F</title>\r\n<frameset cols=\"*,*\">", 46, 1, 0,
+         "NewHTML", {{"chkFrameset", "1"}, {"txtNewTitle", "F"}}, "\r\n<title>F</title>\r\n"},
     };
     RunFillCases(ql, document(), driver, fake, cases);
 }
