@@ -217,8 +217,10 @@ bool TagInsertDialog::AppendFields(const std::string& start, std::string& tag) {
             if (!CheckNumberField(ql, cmbTag4, fourth, kPositive, "The Start Number must be greater than 0")) {
                 return false;
             }
-            // Lists start at 1 anyway.
-            if (std::strtod(fourth.c_str(), nullptr) > 1) AppendAttribute(tag, "START", fourth);
+            // Lists start at 1 anyway; a start the user cannot see goes back as it was read.
+            if (!cmbTag4.effectivelyVisible() || std::strtod(fourth.c_str(), nullptr) > 1) {
+                AppendAttribute(tag, "START", fourth);
+            }
         } else {
             if (!CheckNumberField(ql, cmbTag4, fourth, kPositive, "The size must be greater than 0")) return false;
             AppendAttribute(tag, "SIZE", fourth);

@@ -814,6 +814,45 @@ TEST_F(TagInsertTest, EditedHeadingWithoutEndTagSaysWhichToAdd) {
     EXPECT_TRUE(document().hasFocus());
 }
 
+// A field the layout hides (the enhanced ones, with the switches off) cannot
+// be corrected: it never makes OK refuse, and what Edit Current Tag read into
+// it goes back as read. Shown, the same value is refused as ever.
+TEST_F(TagInsertTest, HiddenFieldsGoBackAsReadAndNeverHoldOKBack) {
+    struct Case {
+        const char* text;
+        int netscape;
+        const char* expected;
+        const char* refusal;  // "" when OK goes through
+    };
+    const Case cases[] = {
+        {"<HR WIDTH=0% SIZE=0>", 0, "<HR WIDTH=0% SIZE=0>", ""},
+        {"<LI VALUE=0 TYPE=a>", 0, "<LI VALUE=0 TYPE=a>", ""},
+        {"<OL START=1 TYPE=A>", 0, "<OL TYPE=A START=1>", ""},
+        {"<LI VALUE=0>", 1, "<LI VALUE=0>", "The List number must be greater than 0"},
+        {"<HR SIZE=0>", 1, "<HR SIZE=0>", "The size must be greater than 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(c.netscape);
+        const std::size_t before = boxes().size();
+        Given(c.text, 2, 0);
+        ASSERT_TRUE(driver.pickMenu(main(), "mnuEditTag"));
+        ASSERT_TRUE(dialogOpen());
+        TagInsertDialog& dialog = *ql.TagInsert.loaded();
+        ASSERT_TRUE(driver.click(dialog.btnTagOK));
+        EXPECT_EQ(document().Text(), c.expected);
+        if (*c.refusal == '\0') {
+            EXPECT_FALSE(dialogOpen());
+            EXPECT_EQ(boxes().size(), before);
+            continue;
+        }
+        ASSERT_EQ(boxes().size(), before + 1);
+        EXPECT_EQ(boxes().back().text, c.refusal);
+        ASSERT_TRUE(dialogOpen());
+        ASSERT_TRUE(driver.click(dialog.btnTagNO));
+    }
+}
+
 // ---- Help, browse and colour ----------------------------------------------------------------
 
 TEST_F(TagInsertTest, HelpOpensTheElementsTopicAndLeavesTheDialogOpen) {
