@@ -1,5 +1,6 @@
 #include "editor/edit_tag_fill.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -308,12 +309,25 @@ void FillHeading(Quillet& ql, forms::Form& dialog, const std::string& tag, std::
 
 // The list's header, within the first eleven bytes after a bullet or numbered
 // list's tag or right after a definition list's, is rebuilt with the list tag.
+// Its text starts after the header tag's ">". The header tag's attributes are
+// unknown ones: they are asked about with the list tag's and, when kept, go
+// back onto the header tag as they were written, so the dialog keeps them in
+// its Tag and they come last in ExtraAttributes.
 void WidenOverListHeader(Quillet& ql, forms::Form& dialog, const std::string& tag) {
     const Span listTag = Selected(ql);
     const int tries = tag == "<DL" ? 1 : 11;
     if (FindTagAfter(ql, listTag.end, tries, "<LH")) {
+        const long nameEnd = Selected(ql).start + 3;
+        // Read to its end, the header tag is selected whole.
+        while (!NextTagWord(ql).empty()) {
+        }
         const long headerStart = Selected(ql).end;
         if (const std::optional<long> headerEnd = FindInText(ql, "</LH>", headerStart)) {
+            const std::string attributes = TextBetween(ql, nameEnd, headerStart - 1);
+            if (!attributes.empty() && ql.main->Document.Text()[static_cast<std::size_t>(headerStart - 1)] == '>') {
+                ql.TagEdit.ExtraAttributes += attributes;
+                dialog.Tag(attributes);
+            }
             SetText(dialog, "txtListHeader", TextBetween(ql, headerStart, *headerEnd));
             SelectSpan(ql, {listTag.start, *headerEnd + 5});
             return;
@@ -620,7 +634,16 @@ void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
             }
         }
         const long captionStart = Selected(ql).end;
-        if (const std::optional<long> captionEnd = FindInText(ql, "</CAPTION>", captionStart)) {
+        // A "</CAPTION>" past the next table tag belongs to another table: this
+        // caption is never closed.
+        long nextTable = static_cast<long>(ql.main->Document.Text().size());
+        for (std::string_view sought : {"<TABLE", "</TABLE>"}) {
+            if (const std::optional<long> found = FindInText(ql, sought, captionStart)) {
+                nextTable = std::min(nextTable, *found);
+            }
+        }
+        if (const std::optional<long> captionEnd = FindInText(ql, "</CAPTION>", captionStart);
+            captionEnd && *captionEnd < nextTable) {
             SetText(dialog, "txtTblCaption", TextBetween(ql, captionStart, *captionEnd));
             SelectSpan(ql, {tableTag.start, *captionEnd + 10});
             return;

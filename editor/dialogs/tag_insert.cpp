@@ -128,13 +128,13 @@ void TagInsertDialog::btnTagOK_Click() {
         txtTagEnd.Text(txtTagEnd.Text() + cmbTag5.Text() + ">");
     }
     if (!AppendFields(start, tag)) return;
+    const bool list = start == "<OL" || start == "<UL" || start == "<DL";
+    const std::string headerAttributes = list ? TakeHeaderAttributes() : std::string();
     AppendExtraAttributes(ql, tag);
     tag += ">";
     const bool editMode = InEditMode(ql);
     if (!editMode && OneOf(kLineEndingElements, start)) tag += ql.NewLine;
-    if ((start == "<OL" || start == "<UL" || start == "<DL") && !txtListHeader.Text().empty()) {
-        tag += "<LH>" + txtListHeader.Text() + "</LH>";
-    }
+    if (list && !txtListHeader.Text().empty()) tag += "<LH" + headerAttributes + ">" + txtListHeader.Text() + "</LH>";
     if (editMode && start == "<H") {
         ReturnToDocument(ql);
         Hide();
@@ -144,6 +144,17 @@ void TagInsertDialog::btnTagOK_Click() {
     }
     const std::string endText = txtTagEnd.Text();
     FinishOK(ql, *this, tag, endText);
+}
+
+// The attributes of an edited list's header tag, which Edit Current Tag kept
+// in Tag and put last in ExtraAttributes; gone when the user had the unknown
+// attributes removed.
+std::string TagInsertDialog::TakeHeaderAttributes() {
+    std::string& extra = ql.TagEdit.ExtraAttributes;
+    const std::string header = Tag();
+    if (!InEditMode(ql) || header.empty() || !extra.ends_with(header)) return {};
+    extra.resize(extra.size() - header.size());
+    return header;
 }
 
 bool TagInsertDialog::AppendFields(const std::string& start, std::string& tag) {

@@ -225,8 +225,9 @@ TEST_F(EditTagFillTest, TheGenericTagDialogIsFilledPerElement) {
          {{"txtListHeader", ""}}, "<DL>"},
         {"bullet list header eleven bytes on", "<UL PLAIN>01234567890<LH>H</LH>", 4, 0, 0, "TagInsert",
          {{"chkTag1", "0"}, {"txtListHeader", ""}}, "<UL PLAIN>"},
-        {"bullet list header with attributes", "<UL><LH CLASS=a>Fruit</LH>", 2, 0, 0, "TagInsert",
-         {{"txtListHeader", "CLASS=a>Fruit"}}, "<UL><LH CLASS=a>Fruit</LH>"},
+        {"bullet list header with attributes", "<UL><LH CLASS=a\r\nid=\"h 1\">Fruit</LH>", 2, 0, 0, "TagInsert",
+         {{"txtListHeader", "Fruit"}, {"Tag", " CLASS=a\r\nid=\"h 1\""}}, "<UL><LH CLASS=a\r\nid=\"h 1\">Fruit</LH>",
+         " CLASS=a\r\nid=\"h 1\""},
         {"bullet list header never closed", "<UL><LH>Fruit", 2, 0, 0, "TagInsert", {{"txtListHeader", ""}}, "<UL>"},
     };
     RunFillCases(ql, document(), driver, fake, cases);
@@ -326,6 +327,10 @@ TEST_F(EditTagFillTest, FormsFieldsTablesAndTheDocumentAreFilledFromTheirTags) {
          "<TABLE BORDER NOWRAP><CAPTION>C</CAPTION>"},
         {"caption too far on", "<TABLE>0123456789A<CAPTION>C</CAPTION>", 3, 0, 0, "frmTable",
          {{"txtTblCaption", ""}}, "<TABLE>"},
+        {"caption left open before the table's end", "<TABLE><CAPTION>A<TR><TD>x</table>\r\n<TABLE><CAPTION>B</CAPTION>",
+         3, 0, 0, "frmTable", {{"txtTblCaption", ""}}, "<TABLE>"},
+        {"caption left open before a table inside", "<TABLE><CAPTION>A<table><CAPTION>B</CAPTION></TABLE>", 3, 0, 0,
+         "frmTable", {{"txtTblCaption", ""}}, "<TABLE>"},
         {"body with its head",
          "<HTML>\r\n<HEAD>\r\n<TITLE>My page</TITLE>\r\n<BASE HREF=\"http://a/\">\r\n</HEAD>\r\n"
          "<BODY BGCOLOR=#FFFFFF LEFTMARGIN=10 BACKGROUND=\"b.gif\">\r\ntext",
