@@ -5,10 +5,11 @@
 // leave the text alone; and one Undo gives back the text byte for byte.
 //
 // Input: one byte of switches (Netscape, Internet Explorer, ConfirmUnknown,
-// the answer to Yes/No questions, a whole-tag selection), two bytes of caret,
-// then the document.
+// the answer to Yes/No questions, a whole-tag selection, a character typed
+// first), two bytes of caret, then the document.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -86,6 +87,16 @@ void CheckOutsideSelection(std::string_view before, std::string_view after, std:
     Check(newPart.substr(newPart.size() - 1 - expected.size(), expected.size()) == expected);
 }
 
+// What is left in the undo store is the typed edit alone, and taking it back
+// gives the document as it was loaded.
+void CheckTypedEditUndoes(quillet::Quillet& ql, const std::string& document, bool typedFirst) {
+    forms::TextBox& Document = ql.main->Document;
+    Check(ql.main->lstUndoLastEdit.ListCount() == (typedFirst ? 1 : 0));
+    if (!typedFirst) return;
+    quillet::Undo(ql);
+    Check(Document.Text() == document);
+}
+
 struct Program {
     Program() {
         UseScratchProfileFolder();
@@ -128,12 +139,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fake.messageBox.AlwaysAnswer((switches & 8) ? platform::vbYes : platform::vbNo);
 
     Document.Text(document);
-    const std::string before = Document.Text();
     Check(driver.focus(Document));
-    // A tag selected from its "<", as a user selects one to edit it.
-    const long length = (switches & 16) && caret < static_cast<long>(before.size()) ? 2 : 0;
-    Check(driver.select(Document, caret, length));
     quillet::ClearUndo(ql);
+    // An edit typed before: the OK's Undo must leave it to the next Undo.
+    const bool typedFirst = (switches & 32) != 0;
+    if (typedFirst) {
+        Check(driver.select(Document, 0, 0));
+        Check(driver.type("x"));
+    }
+    const std::string before = Document.Text();
+    // A tag selected from its "<", as a user selects one to edit it.
+    const long at = std::min(caret + (typedFirst ? 1 : 0), static_cast<long>(before.size()));
+    const long length = (switches & 16) && at < static_cast<long>(before.size()) ? 2 : 0;
+    Check(driver.select(Document, at, length));
 
     Check(driver.pickMenu(main, "mnuEditTag"));
     Check(ql.TagEdit.EditMode == 0 || ql.TagEdit.EditMode == 1);
@@ -154,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             quillet::Undo(ql);
             Check(Document.Text() == before);
         }
+        CheckTypedEditUndoes(ql, document, typedFirst);
         return 0;
     }
 
@@ -171,11 +190,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(driver.click(dialog, open->cancel));
         Check(ql.loadedWindow(open->window) == nullptr);
         Check(Document.Text() == before && ql.TagEdit.EditMode == 0);
+        CheckTypedEditUndoes(ql, document, typedFirst);
         return 0;
     }
     Check(ql.TagEdit.EditMode == 0 && main.Enabled() && Document.Enabled());
     CheckOutsideSelection(before, Document.Text(), start, end, heading);
     quillet::Undo(ql);
     Check(Document.Text() == before);
+    CheckTypedEditUndoes(ql, document, typedFirst);
     return 0;
 }
