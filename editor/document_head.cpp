@@ -111,34 +111,38 @@ bool NamesTheGenerator(const Tag& meta, std::string_view text) {
     return name && name->value && runtime::EqualsNoCase(Of(text, *name->value), "GENERATOR");
 }
 
+// A comment, script or style sheet starting at `at` is passed over whole:
+// what it holds is not markup. The offset after it, or npos when it runs past
+// `limit`; nothing when none starts there.
+std::optional<std::size_t> PassOver(std::string_view text, std::size_t at, std::size_t limit) {
+    if (text.substr(at, 4) == "<!--") {
+        const std::size_t end = text.find("-->", at + 4);
+        return end == std::string_view::npos || end + 3 > limit ? std::string_view::npos : end + 3;
+    }
+    for (std::string_view element : {"SCRIPT", "STYLE"}) {
+        if (std::optional<Tag> tag = TagAt(text, at, "<" + std::string(element), limit)) {
+            const std::optional<TextRange> end = FindEndTag(text, "</" + std::string(element), tag->range.end, limit);
+            return end ? end->end : std::string_view::npos;
+        }
+    }
+    return std::nullopt;
+}
+
 // A document's head, from the first byte after its "<HEAD…>" (or after where
-// it would be), up to its "</HEAD>" or the limit. Comments, scripts and style
-// sheets are passed over whole: what they hold is not part of the head.
+// it would be), up to its "</HEAD>" or the limit.
 void ReadParts(std::string_view text, std::size_t from, DocumentHead& head) {
     const std::size_t limit = head.limit;
     std::size_t pos = from;
     while ((pos = text.find('<', pos)) != std::string_view::npos && pos < limit) {
-        if (text.substr(pos, 4) == "<!--") {
-            const std::size_t end = text.find("-->", pos + 4);
-            if (end == std::string_view::npos || end + 3 > limit) return;
-            pos = end + 3;
+        if (const std::optional<std::size_t> after = PassOver(text, pos, limit)) {
+            if (*after == std::string_view::npos) return;
+            pos = *after;
             continue;
         }
         if (std::optional<TextRange> close = EndTagAt(text, pos, "</HEAD", limit)) {
             head.close = close;
             return;
         }
-        bool passed = false;
-        for (std::string_view element : {"SCRIPT", "STYLE"}) {
-            if (std::optional<Tag> tag = TagAt(text, pos, "<" + std::string(element), limit)) {
-                const std::optional<TextRange> end = FindEndTag(text, "</" + std::string(element), tag->range.end, limit);
-                if (!end) return;
-                pos = end->end;
-                passed = true;
-                break;
-            }
-        }
-        if (passed) continue;
         if (std::optional<Tag> title = TagAt(text, pos, "<TITLE", limit); title && !head.title) {
             if (std::optional<TextRange> end = FindEndTag(text, "</TITLE", title->range.end, limit)) {
                 head.title = TextRange{pos, end->end};
@@ -207,6 +211,18 @@ std::vector<Replacement> JoinInsertions(std::vector<Replacement> edits) {
 }
 
 }  // namespace
+
+std::size_t FindBodyTag(std::string_view text, std::size_t from) {
+    for (std::size_t pos = text.find('<', from); pos != std::string_view::npos; pos = text.find('<', pos + 1)) {
+        if (const std::optional<std::size_t> after = PassOver(text, pos, text.size())) {
+            if (*after == std::string_view::npos) break;
+            pos = *after - 1;
+            continue;
+        }
+        if (TagAt(text, pos, "<BODY", text.size())) return pos;
+    }
+    return std::string_view::npos;
+}
 
 std::size_t HeadStartBeforeBody(std::string_view text, std::size_t bodyStart) {
     if (std::optional<Tag> open = FindTag(text, "<HEAD", 0, bodyStart)) return open->range.start;

@@ -46,6 +46,11 @@ struct DocumentHead {
     bool baseHasOtherAttributes = false;
 };
 
+// The "<" of the first body tag at or after `from`, passing over comments,
+// scripts and style sheets (a "<BODY" written inside one is not the page's);
+// npos when there is none.
+std::size_t FindBodyTag(std::string_view text, std::size_t from);
+
 // Where the edit of a body starting at `bodyStart` begins: the "<" of the head
 // before it, else just after the "<HTML…>" tag before it, else the body itself.
 std::size_t HeadStartBeforeBody(std::string_view text, std::size_t bodyStart);

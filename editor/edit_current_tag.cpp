@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/document_head.h"
 #include "editor/edit_tag_fill.h"
 #include "editor/main_window.h"
 #include "editor/quillet.h"
@@ -256,8 +257,7 @@ void EditCurrentTag(Quillet& ql) {
             // The body's edit covers the head. A document without a body is a
             // frameset document, whatever comes first in it (a DOCTYPE, a
             // comment): its head is edited alone.
-            const std::size_t body = runtime::FindNoCase(Document.Text(), "<BODY",
-                                                         static_cast<std::size_t>(Document.SelStart()));
+            const std::size_t body = FindBodyTag(Document.Text(), static_cast<std::size_t>(Document.SelStart()));
             if (headPassed || body == std::string::npos) {
                 OpenFramesetHead(ql);
                 return;

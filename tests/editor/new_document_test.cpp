@@ -366,6 +366,11 @@ TEST_F(NewDocumentTest, EditingTheBodyOrTheHeadRewritesOnlyItsOwnLines) {
         {"another program's generator line becomes ours, from the title",
          "<HTML><HEAD><TITLE>T</TITLE><META NAME=generator CONTENT=\"Other 2.0\"></HEAD><BODY>x", "<TITLE", nullptr,
          nullptr, "<HTML><HEAD><TITLE>T</TITLE>" + std::string(kGen) + "</HEAD><BODY>x"},
+        {"a body tag that a head script writes is not the page's",
+         "<HTML><HEAD><TITLE>T</TITLE><SCRIPT>document.write('<BODY>')</SCRIPT></HEAD>\r\n<BODY>x", "<TITLE", "U",
+         nullptr,
+         "<HTML><HEAD>\r\n" + std::string(kGen) +
+             "\r\n<TITLE>U</TITLE><SCRIPT>document.write('<BODY>')</SCRIPT></HEAD>\r\n<BODY>x"},
         {"no head: one after the HTML tag, round what stood before the body",
          "<HTML>\r\n<TITLE>T</TITLE>\r\n<BODY>x", "<BODY", nullptr, nullptr,
          "<HTML>\r\n<HEAD>\r\n" + std::string(kGen) + "\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY>x"},
