@@ -70,15 +70,6 @@ std::optional<Tag> TagAt(std::string_view text, std::size_t at, std::string_view
     return std::nullopt;
 }
 
-// The first tag named `name` at or after `from` that ends before `limit`.
-std::optional<Tag> FindTag(std::string_view text, std::string_view name, std::size_t from, std::size_t limit) {
-    for (std::size_t at = runtime::FindNoCase(text, name, from); at != std::string_view::npos && at < limit;
-         at = runtime::FindNoCase(text, name, at + 1)) {
-        if (std::optional<Tag> tag = TagAt(text, at, name, limit)) return tag;
-    }
-    return std::nullopt;
-}
-
 // An end tag named `name` ("</HEAD") at `at`: blanks may stand before its ">".
 std::optional<TextRange> EndTagAt(std::string_view text, std::size_t at, std::string_view name, std::size_t limit) {
     if (at + name.size() > limit || !runtime::StartsWithNoCase(text.substr(at), name)) return std::nullopt;
@@ -124,6 +115,21 @@ std::optional<std::size_t> PassOver(std::string_view text, std::size_t at, std::
             const std::optional<TextRange> end = FindEndTag(text, "</" + std::string(element), tag->range.end, limit);
             return end ? end->end : std::string_view::npos;
         }
+    }
+    return std::nullopt;
+}
+
+// The first tag named `name` at or after `from` that ends before `limit`,
+// outside comments, scripts and style sheets.
+std::optional<Tag> FindMarkupTag(std::string_view text, std::string_view name, std::size_t from, std::size_t limit) {
+    for (std::size_t pos = text.find('<', from); pos != std::string_view::npos && pos < limit;
+         pos = text.find('<', pos + 1)) {
+        if (const std::optional<std::size_t> after = PassOver(text, pos, limit)) {
+            if (*after == std::string_view::npos) break;
+            pos = *after - 1;
+            continue;
+        }
+        if (std::optional<Tag> tag = TagAt(text, pos, name, limit)) return tag;
     }
     return std::nullopt;
 }
@@ -213,34 +219,27 @@ std::vector<Replacement> JoinInsertions(std::vector<Replacement> edits) {
 }  // namespace
 
 std::size_t FindBodyTag(std::string_view text, std::size_t from) {
-    for (std::size_t pos = text.find('<', from); pos != std::string_view::npos; pos = text.find('<', pos + 1)) {
-        if (const std::optional<std::size_t> after = PassOver(text, pos, text.size())) {
-            if (*after == std::string_view::npos) break;
-            pos = *after - 1;
-            continue;
-        }
-        if (TagAt(text, pos, "<BODY", text.size())) return pos;
-    }
-    return std::string_view::npos;
+    const std::optional<Tag> body = FindMarkupTag(text, "<BODY", from, text.size());
+    return body ? body->range.start : std::string_view::npos;
 }
 
 std::size_t HeadStartBeforeBody(std::string_view text, std::size_t bodyStart) {
-    if (std::optional<Tag> open = FindTag(text, "<HEAD", 0, bodyStart)) return open->range.start;
-    if (std::optional<Tag> html = FindTag(text, "<HTML", 0, bodyStart)) return html->range.end;
+    if (std::optional<Tag> open = FindMarkupTag(text, "<HEAD", 0, bodyStart)) return open->range.start;
+    if (std::optional<Tag> html = FindMarkupTag(text, "<HTML", 0, bodyStart)) return html->range.end;
     return bodyStart;
 }
 
 TextRange FramesetHeadRange(std::string_view text, std::size_t tagStart) {
     std::size_t start = tagStart;
     std::size_t contentStart = tagStart;
-    const std::optional<Tag> open = FindTag(text, "<HEAD", 0, text.size());
+    const std::optional<Tag> open = FindMarkupTag(text, "<HEAD", 0, text.size());
     if (open) {
         start = open->range.start;
         contentStart = open->range.end;
-    } else if (std::optional<Tag> html = FindTag(text, "<HTML", 0, text.size())) {
+    } else if (std::optional<Tag> html = FindMarkupTag(text, "<HTML", 0, text.size())) {
         start = contentStart = html->range.end;
     }
-    const std::optional<Tag> frameset = FindTag(text, "<FRAMESET", contentStart, text.size());
+    const std::optional<Tag> frameset = FindMarkupTag(text, "<FRAMESET", contentStart, text.size());
     const std::size_t framesetStart = frameset ? frameset->range.start : text.size();
     if (std::optional<TextRange> close = FindEndTag(text, "</HEAD", contentStart, framesetStart)) {
         return {start, close->end};
