@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/document_head.h"
 #include "editor/edit_tag_fill.h"
 #include "editor/main_window.h"
 #include "editor/quillet.h"
@@ -263,21 +264,19 @@ void EditCurrentTag(Quillet& ql) {
             // From the tag's "<" the scan finds the element around it.
             Document.SelLength(0);
             break;
-        case Action::Head:
-            if (headPassed) {
+        case Action::Head: {
+            // The body's edit covers the head. A document without a body is a
+            // frameset document, whatever comes first in it (a DOCTYPE, a
+            // comment): its head is edited alone.
+            const std::size_t body = FindBodyTag(Document.Text(), static_cast<std::size_t>(Document.SelStart()));
+            if (headPassed || body == std::string::npos) {
                 OpenFramesetHead(ql);
                 return;
             }
-            // The body's edit covers the head. Without a body the caret goes
-            // into the text's first tag, and the head group met again there
-            // means a frameset document.
-            {
-                const std::size_t body = runtime::FindNoCase(Document.Text(), "<BODY",
-                                                             static_cast<std::size_t>(Document.SelStart()));
-                Document.select(body == std::string::npos ? 3 : static_cast<long>(body) + 4, 0);
-            }
+            Document.select(static_cast<long>(body) + 4, 0);
             headPassed = true;
             break;
+        }
         }
     }
 }

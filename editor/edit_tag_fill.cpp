@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/dialogs/dialog_protocol.h"
+#include "editor/document_head.h"
 #include "editor/main_window.h"
 #include "editor/quillet.h"
 #include "editor/tag_scan.h"
@@ -138,15 +139,20 @@ bool ConditionHolds(const Quillet& ql, When when) {
 // Whether the field took the value.
 bool PutValue(Quillet& ql, forms::Form& dialog, const FieldRow& row, const std::string& value) {
     forms::ComboBox* list = ListField(dialog, row.field);
+    // A number OK would refuse stays an attribute of its own, unless the field
+    // is out of the user's reach: OK then writes it back as it was read.
+    const auto putNumber = [&](bool passes) {
+        const forms::Control* field = dialog.control(row.field);
+        return (passes || (field && !UserCanReach(*field))) && PutText(dialog, row.field, value);
+    };
     switch (row.put) {
     case Put::Text: return PutText(dialog, row.field, value);
-    case Put::Positive: return PassesNumberTest(value, kPositive) && PutText(dialog, row.field, value);
-    case Put::NotNegative: return PassesNumberTest(value, kNotNegative) && PutText(dialog, row.field, value);
-    case Put::PositiveOrPercent:
-        return PassesNumberTest(WithoutPercent(value), kPositive) && PutText(dialog, row.field, value);
+    case Put::Positive: return putNumber(PassesNumberTest(value, kPositive));
+    case Put::NotNegative: return putNumber(PassesNumberTest(value, kNotNegative));
+    case Put::PositiveOrPercent: return putNumber(PassesNumberTest(WithoutPercent(value), kPositive));
     case Put::PositiveOrShare:
-        return PassesNumberTest(WithoutPercent(value), EndsInPercent(value) ? NumberBounds{1, 100} : kPositive) &&
-               PutText(dialog, row.field, value);
+        return putNumber(
+            PassesNumberTest(WithoutPercent(value), EndsInPercent(value) ? NumberBounds{1, 100} : kPositive));
     case Put::Align: return list && SelectEntryOf(*list, AlignPosition(value), value);
     case Put::Clear: return list && SelectEntryOf(*list, ClearPosition(value), value);
     case Put::Style: return list && SelectEntryOf(*list, StylePosition(value), value);
@@ -248,9 +254,11 @@ bool PutSoundLoop(Quillet&, forms::Form& dialog, const FieldRow& row, const std:
 }
 
 // OK leaves out a start of 1, where every list starts anyway: such a start
-// stays as the page wrote it.
+// stays as the page wrote it. A field out of the user's reach goes back as read.
 bool PutListStart(Quillet&, forms::Form& dialog, const FieldRow& row, const std::string& value) {
-    return PassesNumberTest(value, kPositive) && runtime::TextToDouble(value).value_or(0) > 1 &&
+    const forms::Control* field = dialog.control(row.field);
+    const bool asRead = field && !UserCanReach(*field);
+    return (asRead || (PassesNumberTest(value, kPositive) && runtime::TextToDouble(value).value_or(0) > 1)) &&
            PutText(dialog, row.field, value);
 }
 
@@ -360,12 +368,27 @@ void FillHeading(Quillet& ql, forms::Form& dialog, const std::string& tag, std::
 
 // The list's header, within the first eleven bytes after a bullet or numbered
 // list's tag or right after a definition list's, is rebuilt with the list tag.
+// Its text starts after the header tag's ">". The header tag's attributes are
+// unknown ones: they are asked about with the list tag's and, when kept, go
+// back onto the header tag as they were written, so the dialog keeps them in
+// its Tag and they come last in ExtraAttributes.
 void WidenOverListHeader(Quillet& ql, forms::Form& dialog, const std::string& tag) {
     const Span listTag = Selected(ql);
     const int tries = tag == "<DL" ? 1 : 11;
     if (FindTagAfter(ql, listTag.end, tries, "<LH")) {
+        const long nameEnd = Selected(ql).start + 3;
+        // Read to its end, the header tag is selected whole; a quoted value may
+        // hold blanks and ">".
+        for (std::string word = NextTagWord(ql); !word.empty(); word = NextTagWord(ql)) {
+            if (word.ends_with('=')) ReadTagValue(ql);
+        }
         const long headerStart = Selected(ql).end;
         if (const std::optional<EndTag> headerEnd = FindEndTagInText(ql, "LH", headerStart)) {
+            const std::string attributes = TextBetween(ql, nameEnd, headerStart - 1);
+            if (!attributes.empty() && ql.main->Document.Text()[static_cast<std::size_t>(headerStart - 1)] == '>') {
+                ql.TagEdit.ExtraAttributes += attributes;
+                dialog.Tag(attributes);
+            }
             SetText(dialog, "txtListHeader", TextBetween(ql, headerStart, static_cast<long>(headerEnd->at)));
             SelectSpan(ql, {listTag.start, static_cast<long>(headerEnd->at + headerEnd->length)});
             return;
@@ -702,7 +725,17 @@ void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
             kept += ' ' + word + written;
         }
         const long captionStart = Selected(ql).end;
-        if (const std::optional<EndTag> captionEnd = FindEndTagInText(ql, "CAPTION", captionStart)) {
+        // A caption's end tag past the next table tag belongs to another table:
+        // this caption is never closed.
+        long nextTable = static_cast<long>(ql.main->Document.Text().size());
+        if (const std::optional<long> found = FindInText(ql, "<TABLE", captionStart)) {
+            nextTable = std::min(nextTable, *found);
+        }
+        if (const std::optional<EndTag> found = FindEndTagInText(ql, "TABLE", captionStart)) {
+            nextTable = std::min(nextTable, static_cast<long>(found->at));
+        }
+        if (const std::optional<EndTag> captionEnd = FindEndTagInText(ql, "CAPTION", captionStart);
+            captionEnd && static_cast<long>(captionEnd->at) < nextTable) {
             SetText(dialog, "txtTblCaption", TextBetween(ql, captionStart, static_cast<long>(captionEnd->at)));
             SelectSpan(ql, {tableTag.start, static_cast<long>(captionEnd->at + captionEnd->length)});
             return;
@@ -734,30 +767,30 @@ void PrepareNewDocument(Quillet& ql, forms::Form& dialog) {
     SetEnabled(dialog, "btnNewPath", false);
 }
 
-// The title and the base address, read from the whole text.
-void FillHeadFields(Quillet& ql, forms::Form& dialog) {
-    if (const std::optional<long> title = FindInText(ql, "<TITLE>", 0)) {
-        if (const std::optional<EndTag> titleEnd = FindEndTagInText(ql, "TITLE", *title + 7)) {
-            SetText(dialog, "txtNewTitle", TextBetween(ql, *title + 7, static_cast<long>(titleEnd->at)));
-        }
-    }
-    if (const std::optional<long> base = FindInText(ql, "<BASE", 0)) {
-        ql.main->Document.select(*base + 1, 0);
-        if (EnclosingTagName(ql) == "<BASE" && runtime::UCase(NextTagWord(ql)) == "HREF=") {
-            SetText(dialog, "txtNewBase", ReadTagValue(ql));
-        }
-    }
+// The title and the base address, read from the head that the dialog's OK
+// rewrites, so that what it writes back is what was read.
+void FillHeadFields(Quillet& ql, forms::Form& dialog, std::size_t start, std::size_t limit) {
+    const DocumentHead head = ReadHead(ql.main->Document.Text(), start, limit);
+    if (head.titleText) SetText(dialog, "txtNewTitle", TextBetween(ql, static_cast<long>(head.titleText->start),
+                                                                 static_cast<long>(head.titleText->end)));
+    if (head.baseValue) SetText(dialog, "txtNewBase", TextBetween(ql, static_cast<long>(head.baseValue->start),
+                                                                static_cast<long>(head.baseValue->end)));
 }
 
-// The head is rebuilt with the body tag. Without a "<HEAD>" before the body
-// only the body tag is, so that nothing outside the two is replaced.
+// The body tag is rebuilt and the head rewritten in place, from the head's "<"
+// (or where a head belongs) through the body tag. The OK finds the body tag
+// by its offset, kept in the dialog's Tag. Whether the page is a frameset
+// page is settled by the document, so the box cannot be changed.
 void FillBody(Quillet& ql, forms::Form& dialog, std::string word) {
     PrepareNewDocument(ql, dialog);
     ReadAttributes(ql, dialog, kBodyFields, std::move(word));
     const Span bodyTag = Selected(ql);
-    FillHeadFields(ql, dialog);
-    const std::optional<long> head = FindInText(ql, "<HEAD>", 0);
-    SelectSpan(ql, {head && *head <= bodyTag.start ? *head : bodyTag.start, bodyTag.end});
+    const auto bodyStart = static_cast<std::size_t>(bodyTag.start);
+    const std::size_t start = HeadStartBeforeBody(ql.main->Document.Text(), bodyStart);
+    FillHeadFields(ql, dialog, start, bodyStart);
+    dialog.Tag(runtime::DecimalText(bodyTag.start));
+    SetEnabled(dialog, "chkFrameset", false);
+    SelectSpan(ql, {static_cast<long>(start), bodyTag.end});
 }
 
 }  // namespace
@@ -863,24 +896,16 @@ bool FillFromTag(Quillet& ql, forms::Form& dialog, ElementKind kind, const std::
     return true;
 }
 
-// The dialog's head ends in a line break after "</HEAD>", so the one in the
-// text goes with it and the document keeps its line count. Without both head
-// tags nothing is selected: the dialog's head then goes in at the tag found,
-// replacing nothing.
+// The head alone is rewritten in place; a document without one gets one
+// where it belongs.
 void FillFramesetHead(Quillet& ql, forms::Form& dialog) {
-    const long tagStart = ql.main->Document.SelStart();
+    const auto tagStart = static_cast<std::size_t>(ql.main->Document.SelStart());
     SetCheck(dialog, "chkFrameset", 1);
+    SetEnabled(dialog, "chkFrameset", false);
     PrepareNewDocument(ql, dialog);
-    FillHeadFields(ql, dialog);
-    const std::optional<long> head = FindInText(ql, "<HEAD>", 0);
-    const std::optional<long> headEnd = head ? FindInText(ql, "</HEAD>", *head) : std::nullopt;
-    if (!headEnd) {
-        SelectSpan(ql, {tagStart, tagStart});
-        return;
-    }
-    long end = *headEnd + 7;
-    if (ql.main->Document.Text().compare(static_cast<std::size_t>(end), 2, "\r\n") == 0) end += 2;
-    SelectSpan(ql, {*head, end});
+    const TextRange head = FramesetHeadRange(ql.main->Document.Text(), tagStart);
+    FillHeadFields(ql, dialog, head.start, head.end);
+    SelectSpan(ql, {static_cast<long>(head.start), static_cast<long>(head.end)});
 }
 
 }  // namespace quillet

@@ -135,6 +135,34 @@ void ReplaceSelectionRecorded(Quillet& ql, std::string_view text) {
     Document.SelText(text);
 }
 
+void ReplaceRangesRecorded(Quillet& ql, std::vector<Replacement> replacements) {
+    // From the last place in the text to the first: each change then happens
+    // at the offset it was given, and Undo, taking the newest piece first,
+    // puts the text back from the first place on. Of a replacement and an
+    // insertion at the same offset, the insertion goes in last, in front.
+    std::stable_sort(replacements.begin(), replacements.end(), [](const Replacement& a, const Replacement& b) {
+        return a.start != b.start ? a.start > b.start : a.length > b.length;
+    });
+    forms::TextBox& Document = ql.main->Document;
+    UndoStore store(*ql.main);
+    for (const Replacement& r : replacements) {
+        Document.select(r.start, r.length);
+        store.pushPiece(r.start, byteCount(r.text.size()), Document.SelText());
+        Document.SelText(r.text);
+    }
+    store.pushCount(static_cast<std::int16_t>(replacements.size()));
+}
+
+void JoinNewestOperations(Quillet& ql, int count) {
+    UndoStore store(*ql.main);
+    int pieces = 0;
+    for (int i = 0; i < count && store.operationCount() > 0; ++i) {
+        pieces += store.newestCount().value_or(0);
+        store.popCount();
+    }
+    store.pushCount(static_cast<std::int16_t>(pieces));
+}
+
 // ---- taking back ----------------------------------------------------------------
 
 void Undo(Quillet& ql) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 class ListBox;
@@ -85,6 +86,24 @@ void AddUndoRecord(Quillet& ql, std::int32_t start, std::string_view replaced, s
 void ReplaceRecorded(Quillet& ql, std::int32_t start, std::int32_t length, std::string_view text);
 // The same for the selection of `Document`.
 void ReplaceSelectionRecorded(Quillet& ql, std::string_view text);
+
+// One of several places a command changes at once: `length` bytes at `start`
+// of the text as it stands before any of the changes, replaced by `text`.
+struct Replacement {
+    std::int32_t start = 0;
+    std::int32_t length = 0;
+    std::string text;
+};
+
+// Makes the replacements, which must not overlap, as one recorded operation
+// (each replaced text kept whole), so that one Undo takes all of them back. The
+// operation is recorded also when the list is empty: one Undo after a command
+// that changed nothing then changes nothing either.
+void ReplaceRangesRecorded(Quillet& ql, std::vector<Replacement> replacements);
+
+// Makes the newest `count` operations one, for a command that records its
+// changes in steps: one Undo then takes back all that the command did.
+void JoinNewestOperations(Quillet& ql, int count);
 
 // Takes back the newest operation, newest piece first.
 void Undo(Quillet& ql);

@@ -93,8 +93,13 @@ void RefuseField(Quillet& ql, forms::Control& field, std::string_view message) {
     field.SetFocus();
 }
 
+bool UserCanReach(const forms::Control& field) { return field.effectivelyVisible() && field.effectivelyEnabled(); }
+
 bool CheckNumberField(Quillet& ql, forms::Control& field, std::string_view text, NumberBounds bounds,
                       std::string_view message) {
+    // A field the user cannot see or reach cannot be corrected, so it never
+    // holds OK back: what Edit Current Tag read into it goes back as it was.
+    if (!UserCanReach(field)) return true;
     if (PassesNumberTest(text, bounds)) return true;
     RefuseField(ql, field, message);
     return false;

@@ -92,10 +92,14 @@ std::string_view WithoutPercent(std::string_view text);
 // the field; a focus move the platform refuses is skipped.
 void RefuseField(Quillet& ql, forms::Control& field, std::string_view message);
 
+// Shown and enabled, with its containers: a field the user can correct.
+bool UserCanReach(const forms::Control& field);
+
 // The test of one filled field: true when `text` passes; otherwise the field
 // is refused with `message` and the caller's OK ends there, leaving the dialog
 // open and EditMode and ExtraAttributes as they were. An empty field is never
-// tested: the caller adds no attribute for it.
+// tested: the caller adds no attribute for it. A hidden or disabled field
+// passes: the user could not correct it.
 bool CheckNumberField(Quillet& ql, forms::Control& field, std::string_view text, NumberBounds bounds,
                       std::string_view message);
 

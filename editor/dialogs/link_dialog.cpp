@@ -117,16 +117,19 @@ std::string LinkDialog::BuildElement() {
 }
 
 // The element goes in as an ordinary insertion, also in edit mode: the old
-// element (or the text copied into the link text) is removed first. That
-// removal is an undo operation of its own, so the offsets of the operations
-// before it stay true and a second Undo brings the removed text back.
+// element (or the text copied into the link text) is removed first. The
+// removal is recorded, so the offsets of the operations before it stay true,
+// and it is one operation with the insertion: one Undo gives back the text as
+// it was before the dialog opened.
 void LinkDialog::btnLinkOK_Click() {
     const std::string element = BuildElement();
     ReturnToDocument(ql);
     Hide();
-    if (ql.main->Document.SelLength() > 0) ReplaceSelectionRecorded(ql, "");
+    const bool removed = ql.main->Document.SelLength() > 0;
+    if (removed) ReplaceSelectionRecorded(ql, "");
     ql.TagEdit.EditMode = 0;
     WrapSelection(ql, element, "");
+    if (removed) JoinNewestOperations(ql, 2);
     unload();
 }
 

@@ -2,13 +2,16 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "editor/common_window.h"
 #include "editor/conversions.h"
 #include "editor/dialogs/dialog_protocol.h"
+#include "editor/document_head.h"
 #include "editor/edit_routines.h"
 #include "editor/main_window.h"
 #include "editor/undo.h"
+#include "platform/runtime/numbers.h"
 
 namespace quillet {
 namespace {
@@ -238,10 +241,7 @@ std::string NewDocumentDialog::BodyTag() {
 std::string NewDocumentDialog::BuildSkeleton() {
     const std::string& nl = ql.NewLine;
     const std::string& q = ql.Quote;
-    std::string text;
-    if (!InEditMode(ql)) text += "<HTML>" + nl;
-    text += "<HEAD>" + nl;
-    text += "<META NAME=" + q + "GENERATOR" + q + " CONTENT=" + q + "Quillet v1.3" + q + ">" + nl;
+    std::string text = "<HTML>" + nl + "<HEAD>" + nl + std::string(kGeneratorTag) + nl;
     if (!txtNewTitle.Text().empty()) text += "<TITLE>" + txtNewTitle.Text() + "</TITLE>" + nl;
     if (!txtNewBase.Text().empty()) text += "<BASE HREF=" + q + txtNewBase.Text() + q + ">" + nl;
     text += "</HEAD>" + nl;
@@ -249,13 +249,44 @@ std::string NewDocumentDialog::BuildSkeleton() {
     return text;
 }
 
+// Edit mode: the head's title, base and generator lines are rewritten in
+// place and the body tag replaced, as one undo operation; every other byte of
+// the head, and of what lies between it and the body, stays as it is.
+void NewDocumentDialog::RewriteHeadAndBody() {
+    forms::TextBox& Document = ql.main->Document;
+    const std::string& text = Document.Text();
+    const auto start = static_cast<std::size_t>(Document.SelStart());
+    const std::size_t end = start + static_cast<std::size_t>(Document.SelLength());
+    // The body tag runs from the offset Edit Current Tag kept to the end of the selection.
+    std::size_t bodyStart = end;
+    if (HasBody()) {
+        const std::optional<std::int32_t> kept = runtime::TextToInt32(Tag());
+        bodyStart = kept && *kept >= 0 && static_cast<std::size_t>(*kept) >= start && static_cast<std::size_t>(*kept) <= end
+                        ? static_cast<std::size_t>(*kept)
+                        : start;
+    }
+    std::vector<Replacement> edits =
+        HeadEdits(text, ReadHead(text, start, bodyStart), txtNewTitle.Text(), txtNewBase.Text());
+    if (HasBody()) {
+        edits.push_back({static_cast<std::int32_t>(bodyStart), static_cast<std::int32_t>(end - bodyStart), BodyTag()});
+    }
+    long grown = 0;
+    for (const Replacement& edit : edits) grown += static_cast<long>(edit.text.size()) - edit.length;
+    ReturnToDocument(ql);
+    Hide();
+    ReplaceRangesRecorded(ql, std::move(edits));
+    Document.select(static_cast<long>(end) + grown, 0);
+    ql.TagEdit.EditMode = 0;
+    unload();
+}
+
 void NewDocumentDialog::btnNewOK_Click() {
     ql.DialogDir = txtNewPath.Text();
-    const std::string skeleton = BuildSkeleton();
     if (InEditMode(ql)) {
-        FinishOK(ql, *this, skeleton, "");
+        RewriteHeadAndBody();
         return;
     }
+    const std::string skeleton = BuildSkeleton();
     const bool body = HasBody();
     const std::string& nl = ql.NewLine;
     const std::string endText = nl + nl + nl + nl + (body ? "</BODY>" + nl : std::string()) + "</HTML>  ";

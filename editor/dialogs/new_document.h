@@ -195,8 +195,10 @@ private:
 
     bool TitleAndPathFilled() const;
     bool HasBody() const;
+    // The new page's text up to its body tag.
     std::string BuildSkeleton();
     std::string BodyTag();
+    void RewriteHeadAndBody();
 };
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #include "editor/dialogs/tag_insert.h"
 
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "editor/tag_scan.h"
 #include "editor/undo.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 
 namespace quillet {
 
@@ -127,13 +129,13 @@ void TagInsertDialog::btnTagOK_Click() {
         txtTagEnd.Text(txtTagEnd.Text() + cmbTag5.Text() + ">");
     }
     if (!AppendFields(start, tag)) return;
+    const bool list = start == "<OL" || start == "<UL" || start == "<DL";
+    const std::string headerAttributes = list ? TakeHeaderAttributes() : std::string();
     AppendExtraAttributes(ql, tag);
     tag += ">";
     const bool editMode = InEditMode(ql);
     if (!editMode && OneOf(kLineEndingElements, start)) tag += ql.NewLine;
-    if ((start == "<OL" || start == "<UL" || start == "<DL") && !txtListHeader.Text().empty()) {
-        tag += "<LH>" + txtListHeader.Text() + "</LH>";
-    }
+    if (list && !txtListHeader.Text().empty()) tag += "<LH" + headerAttributes + ">" + txtListHeader.Text() + "</LH>";
     if (editMode && start == "<H") {
         ReturnToDocument(ql);
         Hide();
@@ -143,6 +145,17 @@ void TagInsertDialog::btnTagOK_Click() {
     }
     const std::string endText = txtTagEnd.Text();
     FinishOK(ql, *this, tag, endText);
+}
+
+// The attributes of an edited list's header tag, which Edit Current Tag kept
+// in Tag and put last in ExtraAttributes; gone when the user had the unknown
+// attributes removed.
+std::string TagInsertDialog::TakeHeaderAttributes() {
+    std::string& extra = ql.TagEdit.ExtraAttributes;
+    const std::string header = Tag();
+    if (!InEditMode(ql) || header.empty() || !extra.ends_with(header)) return {};
+    extra.resize(extra.size() - header.size());
+    return header;
 }
 
 bool TagInsertDialog::AppendFields(const std::string& start, std::string& tag) {
@@ -216,9 +229,12 @@ bool TagInsertDialog::AppendFields(const std::string& start, std::string& tag) {
             if (!CheckNumberField(ql, cmbTag4, fourth, kPositive, "The Start Number must be greater than 0")) {
                 return false;
             }
-            // Lists start at 1 anyway. The test reads the number with a "." in
-            // every locale: "1.5" is more than 1 under a decimal-comma locale too.
-            if (runtime::TextToDouble(fourth).value_or(0) > 1) AppendAttribute(tag, "START", fourth);
+            // Lists start at 1 anyway; a start the user cannot see goes back as it
+            // was read. The number is read with a "." in every locale: "1.5" is
+            // more than 1 under a decimal-comma locale too.
+            if (!cmbTag4.effectivelyVisible() || runtime::TextToDouble(fourth).value_or(0) > 1) {
+                AppendAttribute(tag, "START", fourth);
+            }
         } else {
             if (!CheckNumberField(ql, cmbTag4, fourth, kPositive, "The size must be greater than 0")) return false;
             AppendAttribute(tag, "SIZE", fourth);
@@ -254,18 +270,44 @@ bool TagInsertDialog::AppendFields(const std::string& start, std::string& tag) {
     return true;
 }
 
-// The end tag's rewrite is recorded as an operation of its own: unrecorded,
-// an Undo would put the old start tag back before an end tag of the new level
-// and leave the heading mismatched. Now one Undo takes back the end tag and the
-// next one the start tag.
+namespace {
+
+// The end tag belongs to the heading only before the next heading starts
+// ("<H1" to "<H6", in any case): a heading without an end tag of its own must
+// not take the next heading's.
+std::size_t NextHeadingStart(std::string_view text, std::size_t from) {
+    for (std::size_t at = runtime::FindNoCase(text, "<H", from); at != std::string::npos;
+         at = runtime::FindNoCase(text, "<H", at + 1)) {
+        const std::size_t digit = at + 2;
+        if (digit < text.size() && text[digit] >= '1' && text[digit] <= '6' &&
+            (digit + 1 == text.size() || !std::isalnum(static_cast<unsigned char>(text[digit + 1])))) {
+            return at;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace
+
+// The rewrite joins the start tag's operation: one Undo gives back the
+// heading as it was, never one with mismatched levels. A level left as it was
+// needs no new end tag.
 void TagInsertDialog::RewriteHeadingEndTag() {
     forms::TextBox& Document = ql.main->Document;
     const long p0 = Document.SelStart();
     const long l0 = Document.SelLength();
+    if (Tag() == cmbTag5.Text()) {
+        ql.TagEdit.EditMode = 0;
+        unload();
+        return;
+    }
     const std::string newEnd = "</H" + cmbTag5.Text() + ">";
-    // The old end tag in any case, also written over a line ("</h2" CR LF ">").
-    const std::optional<EndTag> found = FindEndTag(Document.Text(), "H" + Tag(), static_cast<std::size_t>(p0));
-    if (!found) {
+    // The old end tag in any case, also written over a line ("</h2" CR LF ">"),
+    // and only before the next heading: a heading without an end tag of its own
+    // never changes the next one's.
+    const std::string_view text = Document.Text();
+    const std::optional<EndTag> found = FindEndTag(text, "H" + Tag(), static_cast<std::size_t>(p0));
+    if (!found || found->at >= NextHeadingStart(text, static_cast<std::size_t>(p0))) {
         ql.app.MsgBox("This Heading has no end tag!" + ql.NewLine + "Insert a " + newEnd +
                           " to indicate the end of the heading.",
                       kRefusalStyle, kDialogTitle);
@@ -277,6 +319,7 @@ void TagInsertDialog::RewriteHeadingEndTag() {
         return;
     }
     ReplaceRecorded(ql, static_cast<std::int32_t>(found->at), static_cast<std::int32_t>(found->length), newEnd);
+    JoinNewestOperations(ql, 2);
     Document.select(p0, l0);
     ql.TagEdit.EditMode = 0;
     unload();

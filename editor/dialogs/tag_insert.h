@@ -148,6 +148,7 @@ private:
     // In edit mode of a heading: the old level's end tag after the caret
     // becomes the new level's.
     void RewriteHeadingEndTag();
+    std::string TakeHeaderAttributes();
 };
 
 }  // namespace quillet

@@ -213,7 +213,9 @@ void OptionsDialog::UpdateNewDocumentFields(forms::Form& newDocument) {
     auto* path = ControlOf<forms::EditControl>(newDocument, "txtNewPath");
     if (path != nullptr && !path->Text().empty()) EnableControl(newDocument, "btnNewBGImage", true);
     const bool enhanced = EnhancedEnabled(ql);
-    SetSwitchBox(newDocument, "chkFrameset", enhanced);
+    // Editing an open page, whether it is a frameset page is the page's own
+    // affair: the box stays as Edit Current Tag set it.
+    if (!InEditMode(ql)) SetSwitchBox(newDocument, "chkFrameset", enhanced);
     if (auto* note = ControlOf<forms::Label>(newDocument, "lblNewNote")) {
         note->Caption(enhanced ? kEnhancedNote : kPlainNote);
     }

@@ -293,6 +293,26 @@ TEST_F(EditCurrentTagTest, AListHeaderEditsItsListWithTheHeader) {
     EXPECT_EQ(Selected(), "<UL CLEAR=LEFT>\r\n<LH>Fruit</LH>");
 }
 
+// The header tag's attributes are asked about with the list tag's; kept, each
+// goes back onto its own tag.
+TEST_F(EditCurrentTagTest, AListHeadersAttributesAreAskedAboutAndStayOnTheHeader) {
+    const std::string list = "<UL CLEAR=LEFT ID=u><LH CLASS=x>Fruit</LH><LI>apple</UL>";
+    ql.Settings.ConfirmUnknown = 1;
+    for (const int answer : {platform::vbNo, platform::vbYes}) {
+        SCOPED_TRACE(answer);
+        fake.messageBox.Answer(answer);
+        EditAt(list, 30, 0);
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes().back().text, std::string("The following unknown or unsupported attributes were found:") +
+                                           NL + " ID=u CLASS=x" + NL + "Do you want to remove them?");
+        TagInsertDialog* dialog = ql.TagInsert.loaded();
+        ExpectWaitingForDialog(dialog);
+        EXPECT_EQ(dialog->txtListHeader.Text(), "Fruit");
+        ASSERT_TRUE(driver.click(dialog->btnTagOK));
+        EXPECT_EQ(document().Text(), answer == platform::vbNo ? list : "<UL CLEAR=LEFT><LH>Fruit</LH><LI>apple</UL>");
+    }
+}
+
 TEST_F(EditCurrentTagTest, AnInputTypeTheFieldDialogDoesNotKnowEndsTheCommand) {
     fake.messageBox.Answer(platform::vbOK);
     EditAt("<FORM><INPUT TYPE=\"option\" NAME=a>", 20, 0);

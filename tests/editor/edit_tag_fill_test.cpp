@@ -237,8 +237,9 @@ TEST_F(EditTagFillTest, TheGenericTagDialogIsFilledPerElement) {
          {{"txtListHeader", ""}}, "<DL>"},
         {"bullet list header eleven bytes on", "<UL PLAIN>01234567890<LH>H</LH>", 4, 0, 0, "TagInsert",
          {{"chkTag1", "0"}, {"txtListHeader", ""}}, "<UL PLAIN>"},
-        {"bullet list header with attributes", "<UL><LH CLASS=a>Fruit</LH>", 2, 0, 0, "TagInsert",
-         {{"txtListHeader", "CLASS=a>Fruit"}}, "<UL><LH CLASS=a>Fruit</LH>"},
+        {"bullet list header with attributes", "<UL><LH CLASS=a\r\nid=\"h 1\">Fruit</LH>", 2, 0, 0, "TagInsert",
+         {{"txtListHeader", "Fruit"}, {"Tag", " CLASS=a\r\nid=\"h 1\""}}, "<UL><LH CLASS=a\r\nid=\"h 1\">Fruit</LH>",
+         " CLASS=a\r\nid=\"h 1\""},
         {"bullet list header never closed", "<UL><LH>Fruit", 2, 0, 0, "TagInsert", {{"txtListHeader", ""}}, "<UL>"},
     };
     RunFillCases(ql, document(), driver, fake, cases);
@@ -349,6 +350,10 @@ TEST_F(EditTagFillTest, FormsFieldsTablesAndTheDocumentAreFilledFromTheirTags) {
          "<TABLE BORDER NOWRAP><CAPTION>C</CAPTION>"},
         {"caption too far on", "<TABLE>0123456789A<CAPTION>C</CAPTION>", 3, 0, 0, "frmTable",
          {{"txtTblCaption", ""}}, "<TABLE>"},
+        {"caption left open before the table's end", "<TABLE><CAPTION>A<TR><TD>x</table>\r\n<TABLE><CAPTION>B</CAPTION>",
+         3, 0, 0, "frmTable", {{"txtTblCaption", ""}}, "<TABLE>"},
+        {"caption left open before a table inside", "<TABLE><CAPTION>A<table><CAPTION>B</CAPTION></TABLE>", 3, 0, 0,
+         "frmTable", {{"txtTblCaption", ""}}, "<TABLE>"},
         {"body with its head",
          "<HTML>\r\n<HEAD>\r\n<TITLE>My page</TITLE>\r\n<BASE HREF=\"http://a/\">\r\n</HEAD>\r\n"
          "<BODY BGCOLOR=#FFFFFF LEFTMARGIN=10 BACKGROUND=\"b.gif\">\r\ntext",
@@ -360,11 +365,14 @@ TEST_F(EditTagFillTest, FormsFieldsTablesAndTheDocumentAreFilledFromTheirTags) {
          " LEFTMARGIN=10"},
         {"a title edits the body", "<HEAD><TITLE>T</TITLE><BASEFONT SIZE=2><BASE HREF=\"x\"></HEAD><BODY LEFTMARGIN=07>",
          14, 0, 1, "NewHTML",
-         {{"txtNewTitle", "T"}, {"txtNewBase", ""}, {"txtLeftMargin", "7"}},
+         {{"txtNewTitle", "T"}, {"txtNewBase", "x"}, {"txtLeftMargin", "7"}, {"chkFrameset!", "disabled"}},
          "<HEAD><TITLE>T</TITLE><BASEFONT SIZE=2><BASE HREF=\"x\"></HEAD><BODY LEFTMARGIN=07>"},
         {"head of a frameset document", "<HTML><HEAD><TITLE>F</TITLE></HEAD>\r\n<FRAMESET ROWS=\"*\">", 8, 1, 0,
-         "NewHTML", {{"chkFrameset", "1"}, {"txtNewTitle", "F"}},
-         "<HEAD><TITLE>F</TITLE></HEAD>\r\n"},
+         "NewHTML", {{"chkFrameset", "1"}, {"chkFrameset!", "disabled"}, {"txtNewTitle", "F"}},
+         "<HEAD><TITLE>F</TITLE></HEAD>"},
+        {"frameset document opening with a DOCTYPE and a comment",
+         "<!DOCTYPE HTML>\r\n<!-- made by hand -->\r\n<html>\r\n<title>F</title>\r\n<frameset cols=\"*,*\">", 46, 1, 0,
+         "NewHTML", {{"chkFrameset", "1"}, {"txtNewTitle", "F"}}, "\r\n<title>F</title>\r\n"},
     };
     RunFillCases(ql, document(), driver, fake, cases);
 }

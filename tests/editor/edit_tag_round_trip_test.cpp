@@ -100,8 +100,8 @@ TEST_F(EditTagRoundTripTest, GenericElements) {
         {"text area name with a blank", "<TEXTAREA NAME=\"my text\">t</TEXTAREA>", 3,
          "<TEXTAREA NAME=\"my text\" ROWS=5 COLS=30>t</TEXTAREA>"},
         {"heading in lower case", "<h2 align=center id=top>Title</h2>\r\n<p>x", 3,
-         "<H2 ALIGN=CENTER id=top>Title</H2>\r\n<p>x"},
-        {"heading end tag over a line", "<H3 CLASS=t>Title</H3\r\n>", 2, "<H3 CLASS=t>Title</H3>"},
+         "<H2 ALIGN=CENTER id=top>Title</h2>\r\n<p>x"},
+        {"heading end tag over a line", "<H3 CLASS=t>Title</H3\r\n>", 2, "<H3 CLASS=t>Title</H3\r\n>"},
         {"frame", "<frame src=\"a.htm\" name=main scrolling=no noresize marginwidth=2 frameborder=yes>", 3,
          "<FRAME SRC=\"a.htm\" NAME=\"main\" SCROLLING=NO MARGINWIDTH=2 NORESIZE FRAMEBORDER=YES>"},
         {"frame, XHTML with a border colour name", "<frame src='b.htm' bordercolor=silver />", 3,
@@ -220,10 +220,8 @@ TEST_F(EditTagRoundTripTest, ValuesNoFieldTakesStayAsWritten) {
     Run(cases);
 }
 
-// These wait for the head and body edit that keeps the head's other content
-// in place, and for a list header whose own attributes are kept: enable them
-// once those behaviours are in.
-TEST_F(EditTagRoundTripTest, DISABLED_DocumentBodyAndListHeaders) {
+// The head keeps its other content in place; a list header keeps its own attributes.
+TEST_F(EditTagRoundTripTest, DocumentBodyAndListHeaders) {
     const RoundTrip cases[] = {
         {"body colour names with STYLE and SCRIPT in the head",
          "<html>\r\n<head>\r\n<title>T</title>\r\n<style>p { color: red }</style>\r\n<script>var a = 1;</script>\r\n"

@@ -104,9 +104,10 @@ TEST_F(LinkDialogTest, OKPutsTheElementInPlaceOfTheSelection) {
     }
 }
 
-// The removal of the selection is an operation of its own: without a record
-// the offsets of older operations would point into the wrong text.
-TEST_F(LinkDialogTest, UndoTakesBackTheElementThenBringsBackTheRemovedText) {
+// The removal of the selection is recorded with the insertion as one
+// operation: one Undo brings back the selected text, and the older operations
+// still point at the right text.
+TEST_F(LinkDialogTest, OneUndoTakesBackTheElementAndBringsBackTheRemovedText) {
     Given("one two", 0, 0);
     ASSERT_TRUE(driver.type("Z"));
     ASSERT_TRUE(driver.select(document(), 5, 3));
@@ -115,8 +116,6 @@ TEST_F(LinkDialogTest, UndoTakesBackTheElementThenBringsBackTheRemovedText) {
     ASSERT_TRUE(driver.click(dialog.btnLinkOK));
     ASSERT_EQ(document().Text(), R"(Zone <A HREF="a.htm">two</A>)");
 
-    UndoOnce();
-    EXPECT_EQ(document().Text(), "Zone ");
     UndoOnce();
     EXPECT_EQ(document().Text(), "Zone two");
     UndoOnce();
@@ -279,8 +278,6 @@ TEST_F(LinkEditModeTest, OKRewritesTheWholeElementAsAnOrdinaryInsertion) {
     EXPECT_EQ(ql.TagEdit.EditMode, 0);
     EXPECT_EQ(ql.TagEdit.ExtraAttributes, "");
     EXPECT_EQ(ql.LastStartTag, element);
-    UndoOnce();
-    EXPECT_EQ(document().Text(), "<P></P>");
     UndoOnce();
     EXPECT_EQ(document().Text(), kText);
 }

@@ -330,37 +330,121 @@ TEST_F(NewDocumentTest, TheFolderPickerWritesThePickedFolderAsItIsSpelt) {
     fs::remove_all(root, ignored);
 }
 
-// Edit Current Tag is not here yet: the test sets up what it leaves behind.
-TEST_F(NewDocumentTest, EditModeRewritesHeadAndBodyInPlace) {
+// ---- edit mode: Edit Current Tag on the body or the head, then OK -----------------------
+
+constexpr const char* kGen = "<META NAME=\"GENERATOR\" CONTENT=\"Quillet v1.3\">";
+
+struct HeadEditCase {
+    const char* what;
+    std::string text;
+    const char* caretAt;  // Edit Current Tag with the caret just after this text's first byte
+    const char* title;    // typed into the title box; nullptr leaves what was read
+    const char* base;     // the same for the base address
+    std::string expected;
+};
+
+// Only the title, base and generator lines change, each in place, and the body
+// tag; a head goes where one belongs; one Undo gives back the page.
+TEST_F(NewDocumentTest, EditingTheBodyOrTheHeadRewritesOnlyItsOwnLines) {
+    const std::string styledHead =
+        "<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html\">\r\n<title>Old</title>\r\n"
+        "<link rel=stylesheet href=\"s.css\">\r\n<style type=\"text/css\">\r\n"
+        "  p { color: red }  /* <title>not this</title> */\r\n</style>\r\n"
+        "<script language=\"JavaScript\">\r\n  var b = '<base href=\"x\">';\r\n</script>\r\n"
+        "<!-- <BASE HREF=\"nope\"> -->\r\n</head>\r\n";
+    const std::string page = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<html>\r\n" + styledHead +
+                             "<!-- between -->\r\n<BODY BGCOLOR=#FFFFFF>\r\ntext\r\n</body></html>";
+    const HeadEditCase cases[] = {
+        {"a head with style and script sheets keeps them, only the title changes", page, "<BODY", "New", nullptr,
+         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<html>\r\n<head>\r\n" + std::string(kGen) +
+             "\r\n<meta http-equiv=\"Content-Type\" content=\"text/html\">\r\n<title>New</title>\r\n"
+             "<link rel=stylesheet href=\"s.css\">\r\n<style type=\"text/css\">\r\n"
+             "  p { color: red }  /* <title>not this</title> */\r\n</style>\r\n"
+             "<script language=\"JavaScript\">\r\n  var b = '<base href=\"x\">';\r\n</script>\r\n"
+             "<!-- <BASE HREF=\"nope\"> -->\r\n</head>\r\n<!-- between -->\r\n<BODY BGCOLOR=#FFFFFF>\r\ntext\r\n"
+             "</body></html>"},
+        {"another program's generator line becomes ours, from the title",
+         "<HTML><HEAD><TITLE>T</TITLE><META NAME=generator CONTENT=\"Other 2.0\"></HEAD><BODY>x", "<TITLE", nullptr,
+         nullptr, "<HTML><HEAD><TITLE>T</TITLE>" + std::string(kGen) + "</HEAD><BODY>x"},
+        {"a body tag that a head script writes is not the page's",
+         "<HTML><HEAD><TITLE>T</TITLE><SCRIPT>document.write('<BODY>')</SCRIPT></HEAD>\r\n<BODY>x", "<TITLE", "U",
+         nullptr,
+         "<HTML><HEAD>\r\n" + std::string(kGen) +
+             "\r\n<TITLE>U</TITLE><SCRIPT>document.write('<BODY>')</SCRIPT></HEAD>\r\n<BODY>x"},
+        {"no head: one after the HTML tag, round what stood before the body",
+         "<HTML>\r\n<TITLE>T</TITLE>\r\n<BODY>x", "<BODY", nullptr, nullptr,
+         "<HTML>\r\n<HEAD>\r\n" + std::string(kGen) + "\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY>x"},
+        {"no head and no HTML tag: a head right before the body", "<!-- <HTML><HEAD> -->\r\n<BODY>x", "<BODY", "Mine",
+         nullptr,
+         "<!-- <HTML><HEAD> -->\r\n<HEAD>\r\n" + std::string(kGen) + "\r\n<TITLE>Mine</TITLE>\r\n</HEAD>\r\n<BODY>x"},
+        {"a base goes in after the title", "<HEAD>\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY>", "<BODY", nullptr,
+         "http://a/",
+         "<HEAD>\r\n" + std::string(kGen) + "\r\n<TITLE>T</TITLE>\r\n<BASE HREF=\"http://a/\">\r\n</HEAD>\r\n<BODY>"},
+        {"an emptied base goes with its line",
+         "<HEAD>\r\n" + std::string(kGen) + "\r\n<TITLE>T</TITLE>\r\n<BASE HREF=\"http://a/\">\r\n</HEAD><BODY>",
+         "<BODY", nullptr, "", "<HEAD>\r\n" + std::string(kGen) + "\r\n<TITLE>T</TITLE>\r\n</HEAD><BODY>"},
+        {"a changed base keeps the base tag's other attributes",
+         "<HEAD>" + std::string(kGen) + "<TITLE>T</TITLE><base target=main href=http://a/></HEAD><BODY>", "<BODY",
+         nullptr, "http://b/",
+         "<HEAD>" + std::string(kGen) + "<TITLE>T</TITLE><base target=main href=\"http://b/\"></HEAD><BODY>"},
+        {"a frameset page opening with a DOCTYPE: its head alone",
+         "<!DOCTYPE HTML>\r\n<HTML>\r\n<HEAD>\r\n<TITLE>F</TITLE>\r\n<SCRIPT>x</SCRIPT>\r\n</HEAD>\r\n"
+         "<FRAMESET ROWS=\"*,*\">",
+         "<HTML", "G", nullptr,
+         "<!DOCTYPE HTML>\r\n<HTML>\r\n<HEAD>\r\n" + std::string(kGen) +
+             "\r\n<TITLE>G</TITLE>\r\n<SCRIPT>x</SCRIPT>\r\n</HEAD>\r\n<FRAMESET ROWS=\"*,*\">"},
+        {"a frameset page without a head gets one after the HTML tag", "<HTML>\r\n<FRAMESET COLS=\"*\">", "<HTML",
+         "G", nullptr,
+         "<HTML>\r\n<HEAD>\r\n" + std::string(kGen) + "\r\n<TITLE>G</TITLE>\r\n</HEAD>\r\n<FRAMESET COLS=\"*\">"},
+    };
     Switches(1, 0);
     ql.DialogDir = "/srv";
-    const std::string old = "<HTML>\r\n<HEAD><TITLE>Old</TITLE></HEAD><BODY ONLOAD=x>\r\nText\r\n</BODY>\r\n</HTML>";
-    // Edit Current Tag selects the range the rebuilt text replaces.
-    Given(old, 8, 46);
-    main().Caption("Quillet - /srv/page.html");
-    const int undoBefore = main().lstUndoLastEdit.ListCount();
-    NewDocumentDialog& dialog = OpenNew();
-    ql.TagEdit = {.EditMode = 1, .EditSelStart = 20, .EditSelLength = 0, .ExtraAttributes = " ONLOAD=x"};
-    Retype(dialog.txtNewTitle, "New");
-    Type(dialog.txtNewBG, "FFFFFF");
-    ASSERT_TRUE(driver.click(dialog.btnNewOK));
-    EXPECT_EQ(document().Text(), std::string("<HTML>\r\n<HEAD>\r\n") + kGenerator +
-                                     "<TITLE>New</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=#FFFFFF ONLOAD=x>\r\nText\r\n"
-                                     "</BODY>\r\n</HTML>");
-    EXPECT_EQ(ql.TagEdit.EditMode, 0);
-    EXPECT_EQ(ql.TagEdit.ExtraAttributes, "");
-    EXPECT_EQ(main().Caption(), "Quillet - /srv/page.html");
-    EXPECT_GT(main().lstUndoLastEdit.ListCount(), undoBefore);
-    Undo(ql);
-    EXPECT_EQ(document().Text(), old);
+    ql.Settings.ConfirmUnknown = 0;
+    for (const HeadEditCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t at = c.text.find(c.caretAt);
+        ASSERT_NE(at, std::string::npos);
+        Given(c.text, static_cast<long>(at) + 1, 0);
+        ClearUndo(ql);
+        ASSERT_TRUE(driver.pickMenu(main(), "mnuEditTag"));
+        NewDocumentDialog* dialog = ql.NewHTML.loaded();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->chkFrameset.Enabled());
+        if (c.title) Retype(dialog->txtNewTitle, c.title);
+        if (c.base) Retype(dialog->txtNewBase, c.base);
+        ASSERT_TRUE(driver.click(dialog->btnNewOK));
+        EXPECT_EQ(document().Text(), c.expected);
+        EXPECT_EQ(ql.TagEdit.EditMode, 0);
+        EXPECT_FALSE(ql.NewHTML.isLoaded());
+        Undo(ql);
+        EXPECT_EQ(document().Text(), c.text);
+        EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 0);
+    }
+}
 
-    // Cancel in edit mode puts back the selection from before.
-    NewDocumentDialog& again = OpenNew();
-    ql.TagEdit = {.EditMode = 1, .EditSelStart = 3, .EditSelLength = 2, .ExtraAttributes = ""};
-    ASSERT_TRUE(driver.click(again.btnNewNO));
+// The page decides whether it is a frameset page: neither the box nor the
+// Options dialog over the edit changes that.
+TEST_F(NewDocumentTest, EditModeKeepsTheFramesetBoxAsThePageSetIt) {
+    fake.screen.SetFonts({"MS Sans Serif"});
+    Switches(1, 0);
+    ql.DialogDir = "/srv";
+    const std::string page = "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY>x";
+    Given(page, 37, 0);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuEditTag"));
+    NewDocumentDialog& dialog = *ql.NewHTML.loaded();
+    EXPECT_EQ(dialog.chkFrameset.Value(), 0);
+    EXPECT_FALSE(dialog.chkFrameset.Enabled());
+    ASSERT_TRUE(driver.click(dialog.btnOptions));
+    ASSERT_TRUE(driver.click(*ql.loadedWindow("frmOptions"), "btnOptOK"));
+    EXPECT_EQ(dialog.chkFrameset.Value(), 0);
+    EXPECT_FALSE(dialog.chkFrameset.Enabled());
+
+    // Cancel puts back the selection from before and leaves the page alone.
+    ASSERT_TRUE(driver.click(dialog.btnNewNO));
     EXPECT_EQ(ql.TagEdit.EditMode, 0);
-    EXPECT_EQ(document().SelStart(), 3);
-    EXPECT_EQ(document().SelLength(), 2);
+    EXPECT_EQ(document().SelStart(), 37);
+    EXPECT_EQ(document().SelLength(), 0);
+    EXPECT_EQ(document().Text(), page);
 }
 
 TEST_F(NewDocumentTest, HelpAndTheOptionsDialogOverThisOne) {

@@ -733,7 +733,7 @@ TEST_F(TagInsertTest, EditedListRewritesItsHeader) {
     EXPECT_EQ(document().Text(), "<UL><LH>New</LH><LI>a</UL>");
 }
 
-TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagAsAnUndoableStep) {
+TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagAndOneUndoTakesBackBoth) {
     const std::string original = "<H2 ALIGN=LEFT>Title</H2>\r\n<P>x</P>";
     Given(original, 17, 0);
     ClearUndo(ql);
@@ -749,12 +749,10 @@ TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagAsAnUndoableStep) {
     EXPECT_FALSE(dialogOpen());
     EXPECT_TRUE(boxes().empty());
 
-    // One Undo takes back the end tag, the next the start tag: the heading
-    // never ends up with mismatched levels.
-    Undo(ql);
-    EXPECT_EQ(document().Text(), "<H3 ALIGN=CENTER>Title</H2>\r\n<P>x</P>");
+    // Never a heading with mismatched levels between two Undos.
     Undo(ql);
     EXPECT_EQ(document().Text(), original);
+    EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 0);
 }
 
 TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagInAnyCase) {
@@ -764,6 +762,46 @@ TEST_F(TagInsertTest, EditedHeadingRewritesItsEndTagInAnyCase) {
     dialog.cmbTag5.Text("4");
     ASSERT_TRUE(driver.click(dialog.btnTagOK));
     EXPECT_EQ(document().Text(), "<H4>a</H4><H2>b</H2>");
+}
+
+// The end tag is looked for only up to the next heading: a heading without
+// one of its own leaves the next heading's alone. An unchanged level looks
+// for none.
+TEST_F(TagInsertTest, EditedHeadingLooksForItsEndTagOnlyBeforeTheNextHeading) {
+    struct Case {
+        const char* text;
+        const char* oldLevel;
+        const char* newLevel;
+        const char* expected;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<H2>a\r\n<h3>b</H2>", "2", "4", "<H4>a\r\n<h3>b</H2>",
+         "This Heading has no end tag!\r\nInsert a </H4> to indicate the end of the heading."},
+        {"<H2>a<H2>b</H2>", "2", "1", "<H1>a<H2>b</H2>",
+         "This Heading has no end tag!\r\nInsert a </H1> to indicate the end of the heading."},
+        {"<H2>a<HR><HEAD><H7>b</H2>", "2", "5", "<H5>a<HR><HEAD><H7>b</H5>", ""},
+        {"<H2>a", "2", "2", "<H2>a", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t before = boxes().size();
+        Given(c.text, 0, 0);
+        const long tagLength = static_cast<long>(std::string_view(c.text).find('>') + 1);
+        TagInsertDialog& dialog = OpenForEdit("<H", 0, tagLength, 0, 0);
+        dialog.Tag(c.oldLevel);
+        dialog.cmbTag5.Text(c.newLevel);
+        ASSERT_TRUE(driver.click(dialog.btnTagOK));
+        EXPECT_EQ(document().Text(), c.expected);
+        if (*c.message == '\0') {
+            EXPECT_EQ(boxes().size(), before);
+        } else {
+            ASSERT_EQ(boxes().size(), before + 1);
+            EXPECT_EQ(boxes().back().text, c.message);
+        }
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(ql.TagEdit.EditMode, 0);
+    }
 }
 
 TEST_F(TagInsertTest, EditedHeadingWithoutEndTagSaysWhichToAdd) {
@@ -783,6 +821,49 @@ TEST_F(TagInsertTest, EditedHeadingWithoutEndTagSaysWhichToAdd) {
     EXPECT_FALSE(dialogOpen());
     EXPECT_TRUE(document().Enabled());
     EXPECT_TRUE(document().hasFocus());
+}
+
+// A field the layout hides (the enhanced ones, with the switches off) cannot
+// be corrected: it never makes OK refuse, and what Edit Current Tag read into
+// it goes back as read. Shown, the same value is refused as ever.
+// A number OK would refuse never holds back an untouched dialog: in a field
+// the user cannot see or reach it goes back as read; in a field the user can
+// reach it is kept as an attribute of its own, which the question offers.
+TEST_F(TagInsertTest, HiddenFieldsGoBackAsReadAndNeverHoldOKBack) {
+    struct Case {
+        const char* text;
+        int netscape;
+        const char* expected;
+        const char* asked;  // the attributes the unknown-attribute question lists; "" when none
+    };
+    const Case cases[] = {
+        {"<HR WIDTH=0% SIZE=0>", 0, "<HR WIDTH=0% SIZE=0>", ""},
+        {"<LI VALUE=0 TYPE=a>", 0, "<LI VALUE=0 TYPE=a>", ""},
+        {"<OL START=1 TYPE=A>", 0, "<OL TYPE=A START=1>", ""},
+        {"<LI VALUE=0>", 1, "<LI VALUE=0>", " VALUE=0"},
+        {"<HR SIZE=0>", 1, "<HR SIZE=0>", " SIZE=0"},
+    };
+    ql.Settings.ConfirmUnknown = 1;
+    fake.messageBox.AlwaysAnswer(platform::vbNo);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(c.netscape);
+        const std::size_t before = boxes().size();
+        Given(c.text, 2, 0);
+        ASSERT_TRUE(driver.pickMenu(main(), "mnuEditTag"));
+        ASSERT_TRUE(dialogOpen());
+        TagInsertDialog& dialog = *ql.TagInsert.loaded();
+        ASSERT_TRUE(driver.click(dialog.btnTagOK));
+        EXPECT_EQ(document().Text(), c.expected);
+        EXPECT_FALSE(dialogOpen());
+        if (*c.asked == '\0') {
+            EXPECT_EQ(boxes().size(), before);
+            continue;
+        }
+        ASSERT_EQ(boxes().size(), before + 1);
+        EXPECT_EQ(boxes().back().text, std::string("The following unknown or unsupported attributes were found:\r\n") +
+                                           c.asked + "\r\nDo you want to remove them?");
+    }
 }
 
 // ---- Help, browse and colour ----------------------------------------------------------------
