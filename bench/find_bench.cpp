@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/text_search.h"
+#include "editor/document/text_search.h"
 
 namespace {
 

@@ -29,11 +29,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/file_routines.h"
-#include "editor/main_window.h"
+#include "editor/document/file_routines.h"
+#include "editor/window/main_window.h"
 #include "editor/quillet.h"
-#include "editor/title_window.h"
-#include "editor/undo.h"
+#include "editor/window/title_window.h"
+#include "editor/document/undo.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/document_box.h"
 #include "platform/qt/pictures.h"

@@ -15,11 +15,11 @@
 #include <fstream>
 #include <string>
 
-#include "editor/common_window.h"
-#include "editor/file_routines.h"
-#include "editor/main_window.h"
+#include "editor/window/common_window.h"
+#include "editor/document/file_routines.h"
+#include "editor/window/main_window.h"
 #include "editor/quillet.h"
-#include "editor/title_window.h"
+#include "editor/window/title_window.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/line_ends.h"

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "editor/main_window.h"
+#include "editor/window/main_window.h"
 #include "editor/quillet.h"
-#include "editor/title_window.h"
-#include "editor/undo.h"
+#include "editor/window/title_window.h"
+#include "editor/document/undo.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/forms.h"
 #include "platform/services/headless/headless_services.h"

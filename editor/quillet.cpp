@@ -1,7 +1,7 @@
 #include "editor/quillet.h"
 
-#include "editor/about_window.h"
-#include "editor/common_window.h"
+#include "editor/window/about_window.h"
+#include "editor/window/common_window.h"
 #include "editor/dialogs/tag_insert.h"
 #include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/link_dialog.h"
@@ -17,11 +17,11 @@
 #include "editor/dialogs/font_dialog.h"
 #include "editor/dialogs/marquee_dialog.h"
 #include "editor/dialogs/area_dialog.h"
-#include "editor/find_window.h"
-#include "editor/main_window.h"
+#include "editor/window/find_window.h"
+#include "editor/window/main_window.h"
 #include "editor/preferences/macro_dialog.h"
 #include "editor/preferences/options_dialog.h"
-#include "editor/title_window.h"
+#include "editor/window/title_window.h"
 #include "platform/runtime/file_io.h"
 
 namespace quillet {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/text_search.h"
+#include "editor/document/text_search.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 

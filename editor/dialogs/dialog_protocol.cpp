@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "editor/common_window.h"
-#include "editor/conversions.h"
-#include "editor/edit_routines.h"
-#include "editor/main_window.h"
+#include "editor/window/common_window.h"
+#include "editor/document/conversions.h"
+#include "editor/document/edit_routines.h"
+#include "editor/window/main_window.h"
 #include "editor/quillet.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/numbers.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/dialogs/dialog_protocol.h"
-#include "editor/main_window.h"
+#include "editor/window/main_window.h"
 
 namespace quillet {
 

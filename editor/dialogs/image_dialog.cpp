@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "editor/common_window.h"
+#include "editor/window/common_window.h"
 #include "editor/dialogs/dialog_protocol.h"
 #include "editor/dialogs/link_dialog.h"
-#include "editor/main_window.h"
+#include "editor/window/main_window.h"
 
 namespace quillet {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "editor/common_window.h"
+#include "editor/window/common_window.h"
 #include "editor/dialogs/dialog_protocol.h"
 #include "editor/dialogs/image_dialog.h"
-#include "editor/edit_routines.h"
-#include "editor/main_window.h"
-#include "editor/undo.h"
+#include "editor/document/edit_routines.h"
+#include "editor/window/main_window.h"
+#include "editor/document/undo.h"
 
 namespace quillet {
 namespace {

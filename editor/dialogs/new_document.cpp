@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "editor/common_window.h"
-#include "editor/conversions.h"
+#include "editor/window/common_window.h"
+#include "editor/document/conversions.h"
 #include "editor/dialogs/dialog_protocol.h"
-#include "editor/document_head.h"
-#include "editor/edit_routines.h"
-#include "editor/main_window.h"
-#include "editor/undo.h"
+#include "editor/tags/document_head.h"
+#include "editor/document/edit_routines.h"
+#include "editor/window/main_window.h"
+#include "editor/document/undo.h"
 #include "platform/runtime/numbers.h"
 
 namespace quillet {

@@ -1,6 +1,6 @@
 #include "editor/dialogs/object_dialog.h"
 
-#include "editor/common_window.h"
+#include "editor/window/common_window.h"
 #include "editor/dialogs/dialog_protocol.h"
 
 namespace quillet {

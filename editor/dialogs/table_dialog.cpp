@@ -3,9 +3,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "editor/conversions.h"
+#include "editor/document/conversions.h"
 #include "editor/dialogs/dialog_protocol.h"
-#include "editor/main_window.h"
+#include "editor/window/main_window.h"
 
 namespace quillet {
 namespace {

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/common_window.h"
+#include "editor/window/common_window.h"
 #include "editor/dialogs/dialog_protocol.h"
-#include "editor/edit_routines.h"
-#include "editor/main_window.h"
-#include "editor/tag_scan.h"
-#include "editor/undo.h"
+#include "editor/document/edit_routines.h"
+#include "editor/window/main_window.h"
+#include "editor/tags/tag_scan.h"
+#include "editor/document/undo.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/dialogs/dialog_protocol.h"
-#include "editor/edit_routines.h"
-#include "editor/main_window.h"
-#include "editor/profile_settings.h"
+#include "editor/document/edit_routines.h"
+#include "editor/window/main_window.h"
+#include "editor/document/profile_settings.h"
 #include "platform/runtime/numbers.h"
 
 namespace quillet {

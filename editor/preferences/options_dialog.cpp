@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "editor/common_window.h"
+#include "editor/window/common_window.h"
 #include "editor/dialogs/dialog_protocol.h"
-#include "editor/edit_routines.h"
-#include "editor/main_window.h"
-#include "editor/profile_settings.h"
-#include "editor/tool_table.h"
-#include "editor/toolbar_layout.h"
+#include "editor/document/edit_routines.h"
+#include "editor/window/main_window.h"
+#include "editor/document/profile_settings.h"
+#include "editor/window/tool_table.h"
+#include "editor/window/toolbar_layout.h"
 #include "platform/runtime/text.h"
 
 namespace quillet {

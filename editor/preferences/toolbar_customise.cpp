@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "editor/dialogs/dialog_protocol.h"
-#include "editor/main_window.h"
+#include "editor/window/main_window.h"
 #include "editor/quillet.h"
-#include "editor/tool_table.h"
+#include "editor/window/tool_table.h"
 
 namespace quillet {
 namespace {

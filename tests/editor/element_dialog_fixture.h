@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/toolbar_layout.h"
-#include "quillet_fixture.h"
+#include "editor/window/toolbar_layout.h"
+#include "tests/editor/quillet_fixture.h"
 
 namespace quillet::testing {
 

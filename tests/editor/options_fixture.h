@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/preferences/options_dialog.h"
-#include "files_fixture.h"
+#include "tests/editor/files_fixture.h"
 
 namespace quillet::testing {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/main_window.h"
+#include "editor/window/main_window.h"
 #include "editor/quillet.h"
-#include "editor/title_window.h"
+#include "editor/window/title_window.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/forms.h"
 #include "platform/services/headless/headless_services.h"

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/about_window.h"
-#include "editor/common_window.h"
-#include "editor/edit_routines.h"
-#include "quillet_fixture.h"
+#include "editor/window/about_window.h"
+#include "editor/window/common_window.h"
+#include "editor/document/edit_routines.h"
+#include "tests/editor/quillet_fixture.h"
 
 namespace quillet::testing {
 namespace {

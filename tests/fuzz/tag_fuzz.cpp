@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/tag_delete.h"
-#include "editor/tag_scan.h"
+#include "editor/tags/tag_delete.h"
+#include "editor/tags/tag_scan.h"
 #include "platform/runtime/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/tool_table.h"
+#include "editor/window/tool_table.h"
 #include "gui_environment.h"
 #include "platform/qt/pictures.h"
 

@@ -31,7 +31,7 @@
 #include "editor/dialogs/form_input.h"
 #include "editor/dialogs/frameset_dialog.h"
 #include "editor/dialogs/tag_insert.h"
-#include "editor/main_window.h"
+#include "editor/window/main_window.h"
 #include "editor/preferences/options_dialog.h"
 #include "editor/quillet.h"
 #include "gui_environment.h"

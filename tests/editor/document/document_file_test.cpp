@@ -1,0 +1,61 @@
+// The bytes of document files: the line-end rule of reading into a selection,
+// and the folder of a path.
+#include <gtest/gtest.h>
+
+#include "editor/document/document_file.h"
+
+namespace quillet {
+namespace {
+
+// The rule acts on the whole document after the insertion, so the result must
+// equal inserting first and converting everything in one pass; the span that
+// changes is the selection unless bare LFs lie around it.
+TEST(ReplaceWithCrLf, EqualsConvertingTheWholeResultAndTouchesOnlyWhatChanges) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t start, length;
+        std::string inserted;
+        std::string result;
+        std::size_t replaceStart, replacedLength;
+    };
+    const Case cases[] = {
+        {"into an empty document", "", 0, 0, "a\nb\n", "a\r\nb\r\n", 0, 0},
+        {"in place of a selection", "one two", 4, 3, "x\ny", "one x\r\ny", 4, 3},
+        {"an LF first, after a CR", "a\r", 2, 0, "\nb", "a\r\nb", 2, 0},
+        {"an LF first, after other text", "a", 1, 0, "\nb", "a\r\nb", 1, 0},
+        {"a CR last, before an LF of the text", "a\nb", 1, 0, "\r", "a\r\nb", 1, 0},
+        {"a bare LF of the text before", "x\ny\r\nz", 5, 0, "Q", "x\r\ny\r\nQz", 1, 4},
+        {"a bare LF of the text after", "ab\r\nc\nd", 1, 0, "Q", "aQb\r\nc\r\nd", 1, 5},
+        {"the whole text replaced", "old\ntext", 0, 8, "new\r\n", "new\r\n", 0, 8},
+        {"nothing inserted, an LF now after text", "a\r\n", 1, 1, "", "a\r\n", 1, 2},
+        {"a selection beyond the end clamps", "ab", 1, 99, "\n", "a\r\n", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LineEndReplacement r = ReplaceWithCrLf(c.text, c.start, c.length, c.inserted);
+        std::string after = c.text;
+        after.replace(r.replaceStart, r.replacedLength, r.piece);
+        EXPECT_EQ(after, c.result);
+        EXPECT_EQ(r.replaceStart, c.replaceStart);
+        EXPECT_EQ(r.replacedLength, c.replacedLength);
+    }
+}
+
+TEST(AppendWithCrLf, LooksAtTheByteBeforeThePiece) {
+    std::string out;
+    AppendWithCrLf(out, "\nx\n", '\r');
+    EXPECT_EQ(out, "\nx\r\n");
+    AppendWithCrLf(out, "\n", 'x');
+    EXPECT_EQ(out, "\nx\r\n\r\n");
+}
+
+TEST(FolderOf, IsThePartBeforeTheLastSlash) {
+    EXPECT_EQ(FolderOf("/home/ann/index.html"), "/home/ann");
+    EXPECT_EQ(FolderOf("/home/ann/a name longer than sixteen characters.html"), "/home/ann");
+    EXPECT_EQ(FolderOf("/index.html"), "/");
+    EXPECT_EQ(FolderOf("index.html"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillet

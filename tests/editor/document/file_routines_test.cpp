@@ -1,0 +1,635 @@
+// New, Open, Save, Save As, Import and Launch Browser as the user meets them:
+// the save questions, the captions, the bytes on disk and the failure messages.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "editor/document/file_routines.h"
+#include "editor/document/undo.h"
+#include "tests/editor/files_fixture.h"
+#include "tests/child_process.h"
+
+namespace quillet::testing {
+namespace {
+
+using platform::vbCancel;
+using platform::vbNo;
+using platform::vbOK;
+using platform::vbYes;
+
+constexpr int kQuestionStyle = 35;
+constexpr int kExclamationStyle = 48;
+
+// ---- opening --------------------------------------------------------------------
+
+TEST_F(FilesTest, OpeningGivesEveryBareLfACrAndLeavesEverythingElse) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string document;
+    };
+    const Case cases[] = {
+        {"LF line ends", "<P>one\ntwo\n", "<P>one\r\ntwo\r\n"},
+        {"an LF first", "\nx", "\r\nx"},
+        {"CR LF line ends", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+        {"a lone CR", "one\rtwo", "one\rtwo"},
+        {"CR LF then a bare LF", "a\r\n\nb", "a\r\n\r\nb"},
+        {"NUL and bytes that are no UTF-8", std::string("a\0\xff\n", 4), std::string("a\0\xff\r\n", 5)},
+        {"an empty file", "", ""},
+        // A large file comes in pieces of a megabyte: a line end split
+        // between two pieces is still one line end.
+        {"a CR LF split between pieces", std::string((1 << 20) - 1, 'a') + "\r\nb",
+         std::string((1 << 20) - 1, 'a') + "\r\nb"},
+        {"a bare LF first in a piece", std::string(1 << 20, 'a') + "\nb", std::string(1 << 20, 'a') + "\r\nb"},
+        {"a lone CR last in a piece", std::string((1 << 20) - 1, 'a') + "\rb", std::string((1 << 20) - 1, 'a') + "\rb"},
+    };
+    StartEditing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder / "page.html";
+        // Each file opens over an empty document, as a first open does.
+        WriteFile(path, "");
+        OpenThroughMenu(path);
+        WriteFile(path, c.file);
+        OpenThroughMenu(path);
+        EXPECT_TRUE(document().Text() == c.document);
+        EXPECT_EQ(document().SelStart(), 0);
+        EXPECT_EQ(ql.FileSaved, 1);
+    }
+    EXPECT_TRUE(fake.messageBox.Calls().empty());
+}
+
+TEST_F(FilesTest, OpeningNamesTheDocumentAndClearsTheUndoStore) {
+    StartEditing();
+    Edit("abc");
+    AddUndoRecord(ql, 0, "", 1);
+    ASSERT_GT(main().lstUndoStart.ListCount(), 0);
+    fake.messageBox.Answer(vbNo);
+    const std::string path = folder / "index.html";
+    WriteFile(path, "<HTML>");
+    fake.commonDialog.ChooseFile(path);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileOpen"));
+
+    const auto& request = fake.commonDialog.FileRequests().back();
+    EXPECT_FALSE(request.save);
+    EXPECT_EQ(request.title, "Open File");
+    EXPECT_EQ(request.initDir, ql.Settings.SaveDir);
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_EQ(document().Text(), "<HTML>");
+    EXPECT_EQ(main().Caption(), "Quillet - " + path);
+    EXPECT_EQ(ql.CurrentFile, path);
+    EXPECT_EQ(ql.DialogDir, folder.path());
+    EXPECT_TRUE(main().mnuFileSave.Enabled());
+    EXPECT_EQ(main().lstUndoStart.ListCount(), 0);
+    EXPECT_EQ(main().lstUndoLastEdit.ListCount(), 0);
+    EXPECT_TRUE(document().hasFocus());
+}
+
+TEST_F(FilesTest, CancellingTheOpenDialogKeepsTheDocumentButNotItsCaptionOrUndo) {
+    StartEditing();
+    const std::string path = folder / "kept.html";
+    WriteFile(path, "kept");
+    OpenThroughMenu(path);
+    Edit("x");
+    AddUndoRecord(ql, 0, "", 1);
+    fake.messageBox.Answer(vbNo);
+    fake.commonDialog.CancelFile();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileOpen"));
+
+    EXPECT_EQ(main().Caption(), "Quillet");
+    EXPECT_EQ(document().Text(), "xkept");
+    EXPECT_EQ(ql.CurrentFile, path);
+    EXPECT_EQ(ql.FileSaved, 0);
+    EXPECT_EQ(main().lstUndoStart.ListCount(), 0);
+}
+
+TEST_F(FilesTest, CancelAtTheOpenQuestionKeepsEverythingTheUndoStoreIncluded) {
+    StartEditing();
+    Edit("abc");
+    AddUndoRecord(ql, 0, "", 1);
+    const int pieces = main().lstUndoStart.ListCount();
+    const std::size_t dialogs = fake.commonDialog.FileRequests().size();
+    fake.messageBox.Answer(vbCancel);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileOpen"));
+
+    EXPECT_EQ(fake.commonDialog.FileRequests().size(), dialogs);
+    EXPECT_EQ(document().Text(), "abc");
+    EXPECT_EQ(main().lstUndoStart.ListCount(), pieces);
+    EXPECT_TRUE(document().hasFocus());
+}
+
+// A file name of any length, and a file in the root, give its folder.
+TEST_F(FilesTest, DialogDirIsTheOpenedFilesFolder) {
+    StartEditing();
+    const std::string longName = folder / "a-name-well-over-sixteen-characters.html";
+    WriteFile(longName, "");
+    OpenThroughMenu(longName);
+    EXPECT_EQ(ql.DialogDir, folder.path());
+
+    fake.messageBox.Answer(vbOK);
+    OpenThroughMenu("/quillet-test-no-such-file.html");
+    EXPECT_EQ(ql.DialogDir, "/");
+}
+
+// ---- the save questions --------------------------------------------------------
+
+// New, Open and the exit ask while the save did not happen; each is answered
+// Yes (with no name yet, so Save As comes and is cancelled) and then No.
+TEST_F(FilesTest, TheLoopingQuestionsAskAgainAfterACancelledSaveAs) {
+    struct Case {
+        const char* menu;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"mnuFileNew", "Do you want to save the current file before creating a new one?"},
+        {"mnuFileOpen", "Do you want to save the current file before opening another one?"},
+        {"mnuFileExit", "Do you want to save the current file before exiting Quillet?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        platform::headless::HeadlessServices fresh;
+        TempFolder home;
+        platform::Services bundle = ServicesIn(fresh, home.path());
+        forms::Application program{bundle};
+        Quillet editor{program};
+        forms::Driver user{program};
+        editor.Start();
+        fresh.commonDialog.CancelFile();
+        ASSERT_TRUE(user.click(editor.QL_Title->btnTitleOpen));
+        ASSERT_TRUE(user.type(editor.main->Document, "text"));
+
+        fresh.messageBox.Answer(vbYes);
+        fresh.commonDialog.CancelFile();
+        fresh.messageBox.Answer(vbNo);
+        if (std::string_view(c.menu) == "mnuFileOpen") fresh.commonDialog.CancelFile();
+        ASSERT_TRUE(user.pickMenu(*editor.main, c.menu));
+
+        ASSERT_EQ(fresh.messageBox.Calls().size(), 2u);
+        for (const auto& call : fresh.messageBox.Calls()) {
+            EXPECT_EQ(call.text, c.question);
+            EXPECT_EQ(call.style, kQuestionStyle);
+            EXPECT_EQ(call.title, "Quillet");
+        }
+        const auto& saveAs = fresh.commonDialog.FileRequests().at(1);
+        EXPECT_TRUE(saveAs.save);
+        EXPECT_EQ(saveAs.title, "Save As...");
+        fresh.ExpectAllAnswersUsed();
+        if (std::string_view(c.menu) == "mnuFileExit") {
+            EXPECT_TRUE(program.ended());
+        }
+    }
+}
+
+// Cancel at any save question ends the command: no dialog, no browser, no exit.
+TEST_F(FilesTest, CancelAtEachSaveQuestionEndsTheCommand) {
+    const char* menus[] = {"mnuFileNew", "mnuFileOpen", "mnuFileView", "mnuFileExit"};
+    StartEditing();
+    ql.Settings.BrowserPath = "/usr/bin/browser";
+    Edit("unsaved");
+    const std::size_t dialogs = fake.commonDialog.FileRequests().size();
+    for (const char* menu : menus) {
+        SCOPED_TRACE(menu);
+        fake.messageBox.Answer(vbCancel);
+        ASSERT_TRUE(driver.pickMenu(main(), menu));
+        EXPECT_EQ(fake.commonDialog.FileRequests().size(), dialogs);
+        EXPECT_TRUE(fake.programStart.Calls().empty());
+        EXPECT_FALSE(app.ended());
+        EXPECT_TRUE(main().Enabled());
+        EXPECT_TRUE(document().hasFocus());
+        EXPECT_EQ(ql.FileSaved, 0);
+    }
+    EXPECT_EQ(fake.messageBox.Calls().size(), 4u);
+}
+
+TEST_F(FilesTest, YesAtTheQuestionSavesANamedDocumentAndGoesOn) {
+    StartEditing();
+    const std::string path = folder / "named.html";
+    WriteFile(path, "old");
+    OpenThroughMenu(path);
+    Edit("new ");
+    fake.messageBox.Answer(vbYes);
+    fake.commonDialog.CancelFile();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileOpen"));
+
+    EXPECT_EQ(ReadFile(path), "new old");
+    EXPECT_EQ(fake.messageBox.Calls().size(), 1u);
+    EXPECT_EQ(ql.FileSaved, 1);
+}
+
+TEST_F(FilesTest, CancelAtTheExitQuestionKeepsTheProgramRunning) {
+    StartEditing();
+    Edit("unsaved");
+    fake.messageBox.Answer(vbCancel);
+    driver.close(main());
+
+    EXPECT_FALSE(app.ended());
+    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(document().hasFocus());
+    EXPECT_EQ(document().Text(), "unsaved");
+}
+
+TEST_F(FilesTest, ExitAnsweredYesSavesUnderTheChosenNameAndEnds) {
+    StartEditing();
+    Edit("<P>");
+    const std::string path = folder / "chosen.html";
+    fake.messageBox.Answer(vbYes);
+    fake.commonDialog.ChooseFile(path);
+    driver.close(main());
+
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(ReadFile(path), "<P>");
+    EXPECT_EQ(fake.messageBox.Calls().size(), 1u);
+}
+
+TEST_F(FilesTest, LaunchBrowserAsksOnceAndStartsTheBrowserWhateverTheSaveDid) {
+    StartEditing();
+    ql.Settings.BrowserPath = "/usr/bin/browser";
+    const std::string path = folder / "seen.html";
+    WriteFile(path, "saved text");
+    OpenThroughMenu(path);
+    Edit("unsaved ");
+
+    // Yes, then Save As cancelled: no second question.
+    main().mnuFileSave.Enabled(false);
+    fake.messageBox.Answer(vbYes);
+    fake.commonDialog.CancelFile();
+    fake.programStart.Succeed();
+    ASSERT_TRUE(driver.press(forms::fkey(2)));
+    EXPECT_EQ(fake.messageBox.Calls().size(), 1u);
+    EXPECT_EQ(fake.messageBox.Calls().at(0).text, "Do you want to save before viewing?");
+    EXPECT_EQ(fake.messageBox.Calls().at(0).style, kQuestionStyle);
+    ASSERT_EQ(fake.programStart.Calls().size(), 1u);
+
+    // No: the browser shows the file as last saved.
+    fake.messageBox.Answer(vbNo);
+    fake.programStart.Succeed();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileView"));
+    EXPECT_EQ(ReadFile(path), "saved text");
+    EXPECT_EQ(fake.programStart.Calls().size(), 2u);
+
+    // Cancel ends the command.
+    fake.messageBox.Answer(vbCancel);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileView"));
+    EXPECT_EQ(fake.programStart.Calls().size(), 2u);
+    EXPECT_TRUE(document().hasFocus());
+    fake.ExpectAllAnswersUsed();
+}
+
+// The browser is started without a shell: the whole name is its one argument.
+TEST_F(FilesTest, LaunchBrowserHandsTheFileNameWholeAsTheOneArgument) {
+    StartEditing();
+    ql.Settings.BrowserPath = "/opt/my browser/run";
+    fake.programStart.Succeed();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileView"));
+    ASSERT_EQ(fake.programStart.Calls().size(), 1u);
+    EXPECT_EQ(fake.programStart.Calls()[0].program, "/opt/my browser/run");
+    EXPECT_FALSE(fake.programStart.Calls()[0].argument.has_value());
+
+    const std::string path = folder / "my page; $(touch x) & more.html";
+    WriteFile(path, "");
+    OpenThroughMenu(path);
+    fake.programStart.Succeed();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileView"));
+    EXPECT_EQ(fake.programStart.Calls().at(1).argument, path);
+}
+
+TEST_F(FilesTest, LaunchBrowserReportsAMissingPathAndABrowserThatWillNotStart) {
+    StartEditing();
+    fake.messageBox.Answer(vbOK);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileView"));
+    EXPECT_TRUE(fake.programStart.Calls().empty());
+
+    ql.Settings.BrowserPath = "/no/such/browser";
+    fake.programStart.Fail("No such file or directory");
+    fake.messageBox.Answer(vbOK);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileView"));
+
+    ASSERT_EQ(fake.messageBox.Calls().size(), 2u);
+    EXPECT_EQ(fake.messageBox.Calls()[0].text, "Path to HTML Browser not set");
+    EXPECT_EQ(fake.messageBox.Calls()[1].text,
+              "An error occured loading the specified browser.\r\nCheck the path in the Options screen");
+    for (const auto& call : fake.messageBox.Calls()) {
+        EXPECT_EQ(call.style, kExclamationStyle);
+        EXPECT_EQ(call.title, "Quillet");
+    }
+    EXPECT_TRUE(document().hasFocus());
+}
+
+// ---- saving -------------------------------------------------------------------------
+
+TEST_F(FilesTest, AnUnchangedFileSavesBackByteForByteAndNeverGrows) {
+    StartEditing();
+    const std::string path = folder / "same.html";
+    const std::string bytes = std::string("<P>\r\nline\rlone CR\r\n\xC3\xA9\xFF", 22);
+    WriteFile(path, bytes);
+    for (int round = 0; round < 3; ++round) {
+        OpenThroughMenu(path);
+        ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    }
+    EXPECT_EQ(ReadFile(path), bytes);
+}
+
+TEST_F(FilesTest, SaveAsNamesTheDocumentAndFollowsSaveToTheNewName) {
+    StartEditing();
+    Edit("<B>");
+    const std::string path = folder / "saved as.html";
+    fake.commonDialog.ChooseFile(path);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSaveas"));
+
+    const auto& request = fake.commonDialog.FileRequests().back();
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.title, "Save As...");
+    EXPECT_EQ(request.initDir, ql.DialogDir);
+    EXPECT_EQ(htmlDialog().DialogTitle, "Open File");
+    EXPECT_EQ(ReadFile(path), "<B>");
+    EXPECT_EQ(main().Caption(), "Quillet - " + path);
+    EXPECT_EQ(ql.CurrentFile, path);
+    EXPECT_EQ(ql.FileSaved, 1);
+    EXPECT_TRUE(main().mnuFileSave.Enabled());
+
+    Edit("<I>");
+    ASSERT_TRUE(driver.press(forms::ctrl('S')));
+    EXPECT_EQ(ReadFile(path), "<B><I>");
+}
+
+TEST_F(FilesTest, CancellingSaveAsSetsSaveByWhetherTheDocumentIsSaved) {
+    StartEditing();
+    fake.commonDialog.CancelFile();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSaveas"));
+    EXPECT_TRUE(main().mnuFileSave.Enabled());
+
+    Edit("x");
+    fake.commonDialog.CancelFile();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSaveas"));
+    EXPECT_FALSE(main().mnuFileSave.Enabled());
+    EXPECT_EQ(ql.CurrentFile, "");
+}
+
+// With Save enabled but no name (a cancelled Save As of an unchanged, unnamed
+// document), Save asks for the name instead of doing nothing.
+TEST_F(FilesTest, SaveWithoutANameRunsSaveAs) {
+    StartEditing();
+    fake.commonDialog.CancelFile();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSaveas"));
+    ASSERT_TRUE(main().mnuFileSave.Enabled());
+    Edit("text");
+
+    const std::string path = folder / "first.html";
+    fake.commonDialog.ChooseFile(path);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    EXPECT_EQ(fake.commonDialog.FileRequests().back().title, "Save As...");
+    EXPECT_EQ(ReadFile(path), "text");
+    EXPECT_EQ(ql.FileSaved, 1);
+}
+
+TEST_F(FilesTest, AFailedSaveIsReportedAndLeavesTheDocumentModified) {
+    StartEditing();
+    Edit("text");
+    const std::string path = folder / "no-such-folder/page.html";
+    fake.commonDialog.ChooseFile(path);
+    fake.messageBox.Answer(vbOK);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSaveas"));
+
+    ASSERT_EQ(fake.messageBox.Calls().size(), 1u);
+    EXPECT_EQ(fake.messageBox.Calls()[0].text, "There was a problem saving the file:\r\nNo such file or directory");
+    EXPECT_EQ(fake.messageBox.Calls()[0].style, kExclamationStyle);
+    EXPECT_EQ(fake.messageBox.Calls()[0].title, "Quillet");
+    EXPECT_EQ(ql.FileSaved, 0);
+    EXPECT_EQ(main().Caption(), "Quillet");
+    EXPECT_EQ(ql.CurrentFile, path);
+    EXPECT_FALSE(main().mnuFileSave.Enabled());
+    EXPECT_EQ(fake.screen.GetMousePointer(), platform::vbDefault);
+}
+
+// Permissions bind only a user without root rights: as root, the save runs in
+// a child process that has dropped them.
+TEST_F(FilesTest, SavingOverAReadOnlyFileFailsWithTheSystemsReason) {
+    StartEditing();
+    const std::string path = folder / "locked.html";
+    WriteFile(path, "locked");
+    ::chmod(path.c_str(), 0444);
+    OpenThroughMenu(path);
+    Edit("x");
+    const auto seen = test_support::AsUnprivilegedUser(folder.path(), [&]() -> test_support::Observations {
+        fake.messageBox.Answer(vbOK);
+        if (!driver.pickMenu(main(), "mnuFileSave")) return {"Save could not be picked"};
+        test_support::Observations seen = MessageTexts();
+        seen.push_back(ReadFile(path));
+        seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+        seen.push_back(main().Caption());
+        return seen;
+    });
+    if (!seen) GTEST_SKIP() << "no user without root rights to run as";
+    EXPECT_EQ(*seen, (test_support::Observations{"There was a problem saving the file:\r\nPermission denied", "locked",
+                                                 "FileSaved=0", "Quillet - " + path}));
+}
+
+// Past a real file size limit, in a child process that starts the program
+// with the signal's default action (ending the process): the save fails with
+// the system's reason, the old file stays whole, no temporary file is left
+// and the unsaved text is still there, marked modified.
+TEST_F(FilesTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
+    const std::string path = folder / "precious.html";
+    WriteFile(path, "precious");
+    const test_support::Observations seen = test_support::InChildProcess(
+        [&]() -> test_support::Observations {
+            StartEditing();
+            OpenThroughMenu(path);
+            Edit(std::string(200, 'x'));
+            rlimit small {};
+            if (::getrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to read"};
+            small.rlim_cur = 100;
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to set"};
+            fake.messageBox.Answer(vbOK);
+            if (!driver.pickMenu(main(), "mnuFileSave")) return {"Save could not be picked"};
+            test_support::Observations seen = MessageTexts();
+            seen.push_back(ReadFile(path));
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                seen.push_back(entry.path().filename().string());
+            seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+            seen.push_back(document().Text());
+            return seen;
+        },
+        [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            return std::string();
+        });
+    EXPECT_EQ(seen, (test_support::Observations{"There was a problem saving the file:\r\nFile too large", "precious",
+                                                "precious.html", "FileSaved=0", std::string(200, 'x') + "precious"}));
+}
+
+TEST_F(FilesTest, SavingThroughASymbolicLinkWritesItsTargetAndKeepsItsMode) {
+    StartEditing();
+    const std::string target = folder / "real.html";
+    const std::string link = folder / "link.html";
+    WriteFile(target, "old");
+    ::chmod(target.c_str(), 0640);
+    std::filesystem::create_symlink("real.html", link);
+    OpenThroughMenu(link);
+    Edit("new ");
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "new old");
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// ---- opening what cannot be read ------------------------------------------------
+
+// A name with no file yet is adopted, so that Save creates the file.
+TEST_F(FilesTest, OpeningAMissingFileGivesAnEmptyDocumentNamedAfterIt) {
+    StartEditing();
+    Edit("old text");
+    const std::string path = folder / "new.html";
+    fake.messageBox.Answer(vbNo);
+    fake.commonDialog.ChooseFile(path);
+    fake.messageBox.Answer(vbOK);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileOpen"));
+
+    EXPECT_EQ(fake.messageBox.Calls().back().text, "There was an error opening the file " + path);
+    EXPECT_EQ(fake.messageBox.Calls().back().style, kExclamationStyle);
+    EXPECT_EQ(document().Text(), "");
+    EXPECT_EQ(main().Caption(), "Quillet - " + path);
+    EXPECT_EQ(ql.CurrentFile, path);
+    EXPECT_TRUE(main().mnuFileSave.Enabled());
+
+    Edit("made");
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    EXPECT_EQ(ReadFile(path), "made");
+}
+
+// A file that exists but cannot be read is never adopted: the next Save would
+// overwrite it with a document that never held its text.
+TEST_F(FilesTest, OpeningAFileThatCannotBeReadKeepsTheCurrentDocument) {
+    StartEditing();
+    const std::string current = folder / "current.html";
+    WriteFile(current, "current");
+    OpenThroughMenu(current);
+    const std::string unreadable = folder / "a folder.html";
+    std::filesystem::create_directory(unreadable);
+    fake.messageBox.Answer(vbOK);
+    OpenThroughMenu(unreadable);
+
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + unreadable});
+    EXPECT_EQ(ql.CurrentFile, current);
+    EXPECT_EQ(main().Caption(), "Quillet");
+    EXPECT_EQ(document().Text(), "current");
+    EXPECT_EQ(ql.FileSaved, 1);
+    EXPECT_TRUE(main().mnuFileSave.Enabled());
+    EXPECT_EQ(fake.screen.GetMousePointer(), platform::vbDefault);
+}
+
+// ---- import ---------------------------------------------------------------------------
+
+TEST_F(FilesTest, ImportReplacesTheSelectionMarksModifiedAndUndoTakesItBack) {
+    StartEditing();
+    const std::string path = folder / "doc.html";
+    WriteFile(path, "Hello World!");
+    OpenThroughMenu(path);
+    const std::string part = folder / "part.txt";
+    WriteFile(part, "big\nTown");
+    htmlDialog().InitDir = "/somewhere/else";
+    ASSERT_TRUE(driver.select(document(), 6, 5));
+    fake.commonDialog.ChooseFile(part);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
+
+    const auto& request = fake.commonDialog.FileRequests().back();
+    EXPECT_EQ(request.title, "Import File");
+    EXPECT_EQ(request.initDir, "/somewhere/else");
+    EXPECT_EQ(htmlDialog().DialogTitle, "Open File");
+    EXPECT_EQ(document().Text(), "Hello big\r\nTown!");
+    EXPECT_EQ(ql.FileSaved, 0);
+    EXPECT_EQ(main().Caption(), "Quillet - " + path);
+    EXPECT_EQ(ql.CurrentFile, path);
+    EXPECT_TRUE(document().hasFocus());
+
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    EXPECT_EQ(ReadFile(path), "Hello big\r\nTown!");
+
+    Undo(ql);
+    EXPECT_EQ(document().Text(), "Hello World!");
+}
+
+TEST_F(FilesTest, AFailedImportChangesNoTextButMarksTheDocumentModified) {
+    StartEditing();
+    const std::string path = folder / "doc.html";
+    WriteFile(path, "text");
+    OpenThroughMenu(path);
+    const std::string missing = folder / "missing.txt";
+    fake.commonDialog.ChooseFile(missing);
+    fake.messageBox.Answer(vbOK);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
+
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + missing});
+    EXPECT_EQ(document().Text(), "text");
+    EXPECT_EQ(ql.FileSaved, 0);
+
+    fake.commonDialog.CancelFile();
+    ql.FileSaved = 1;
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
+    EXPECT_EQ(ql.FileSaved, 1);
+}
+
+// ---- the common dialogs -------------------------------------------------------------
+
+TEST_F(FilesTest, CommonHoldsTheFourDialogsWithTheirPresets) {
+    ql.Start();
+    struct Expected {
+        forms::CommonDialog& dialog;
+        const char* title;
+        const char* filter;
+        int flags;
+    };
+    CommonWindow& common = *ql.Common;
+    const Expected presets[] = {
+        {common.CMDialogHTML, "Open File", "HTML Files (*.html;*.htm)|*.html;*.htm|Plain Text (*.txt)|*.txt", 2054},
+        {common.CMDialogPIC, "Image File", "Pictures (*.jpg;*.gif)|*.gif;*.jpg|GIFs (*.gif)|*.gif|JPEGs (*.jpg)|*.jpg",
+         4},
+        {common.CMDialogSND, "Sound File",
+         "Sounds (*.au;*.wav;*.mid)|*.au;*.wav;*.mid|Audio (*.au)|*.au|Waves (*.wav)|*.wav|MIDIs (*.mid)|*.mid", 4},
+        {common.CMDialogMOV, "Movie File",
+         "All (*.avi;*.wrl;*.wrz;*.flr)|*.avi;*.wrl;*.wrz;*.flr|Movies (*.avi)|*.avi|VRMLs (*.wrl;*.wrz;*.flr)|*.wrl;"
+         "*.wrz;*.flr",
+         4},
+    };
+    for (const Expected& preset : presets) {
+        SCOPED_TRACE(preset.title);
+        EXPECT_EQ(preset.dialog.DialogTitle, preset.title);
+        EXPECT_EQ(preset.dialog.Filter, preset.filter);
+        EXPECT_EQ(preset.dialog.Flags, preset.flags);
+        EXPECT_FALSE(preset.dialog.CancelError);
+    }
+    EXPECT_EQ(common.Caption(), "Common");
+    EXPECT_FALSE(common.Visible());
+}
+
+// Once a colour button has switched the cancel error on, a cancelled Save As
+// still saves nothing and reports nothing.
+TEST_F(FilesTest, ACancelReportedAsAnErrorIsStillJustACancel) {
+    StartEditing();
+    htmlDialog().CancelError = true;
+    Edit("x");
+    fake.commonDialog.CancelFile();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSaveas"));
+    fake.commonDialog.CancelFile();
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
+    EXPECT_TRUE(fake.messageBox.Calls().empty());
+    EXPECT_EQ(document().Text(), "x");
+    EXPECT_EQ(ql.CurrentFile, "");
+}
+
+TEST(FileCaptions, NameTheDocumentInThreeForms) {
+    EXPECT_EQ(PlainCaption(), "Quillet");
+    EXPECT_EQ(FileCaption("/home/ann/index.html"), "Quillet - /home/ann/index.html");
+    EXPECT_EQ(NotSavedYetCaption("/home/ann"), "Quillet - /home/ann - Not Saved Yet");
+}
+
+}  // namespace
+}  // namespace quillet::testing
