@@ -34,11 +34,16 @@ void ScanTag(std::string_view doc, Selection caret, std::uint32_t choices) {
     Check(doc[At(scan.selection.start)] == '<');
     // A word read moves the selection on; NextTagWord's "" (the end of the
     // tag, perhaps after blanks) stays put when asked again. A caller that reads values where it likes,
-    // falls back on a word where no quoted value was, and stops at "" stops.
+    // falls back on a word where no value was, and stops at "" stops.
     for (std::size_t calls = 0; calls <= 2 * doc.size() + 2; ++calls) {
         const bool quoted = (choices >> (calls % 32)) & 1;
-        const quillet::ScanResult next =
-            quoted ? quillet::ReadQuotedValue(doc, scan.selection) : quillet::NextTagWord(doc, scan.selection);
+        quillet::ScanResult next;
+        if (quoted) {
+            quillet::ValueResult value = quillet::ReadTagValue(doc, scan.selection);
+            next = {std::move(value.written), value.selection};
+        } else {
+            next = quillet::NextTagWord(doc, scan.selection);
+        }
         Check(next.selection.start == scan.selection.start);
         Check(next.selection.length >= scan.selection.length);
         Check(Inside(doc, next.selection));
