@@ -15,6 +15,19 @@ namespace {
 
 QString Shown(const std::string& item) { return QString::fromStdString(item); }
 
+// A combo box's text and selection in its text field; the model counts bytes,
+// the field characters.
+void ShowTextAndSelection(const forms::ComboBox& combo, QLineEdit& edit) {
+    const QString text = QString::fromStdString(combo.Text());
+    if (edit.text() != text) edit.setText(text);
+    const int start = static_cast<int>(QString::fromUtf8(combo.Text().data(), combo.SelStart()).size());
+    const int length = static_cast<int>(QString::fromStdString(combo.SelText()).size());
+    if (length > 0)
+        edit.setSelection(start, length);
+    else
+        edit.setCursorPosition(start);
+}
+
 // Presses on a list's items, as the model takes them.
 class ItemMouse final : public QObject {
 public:
@@ -178,17 +191,7 @@ private:
         if (!widget_) return;
         const QSignalBlocker blocker(Combo());
         Combo()->setCurrentIndex(combo_.ListIndex());
-        if (QLineEdit* edit = Combo()->lineEdit()) {
-            const QString text = QString::fromStdString(combo_.Text());
-            if (edit->text() != text) edit->setText(text);
-            const QString before = QString::fromUtf8(combo_.Text().data(), combo_.SelStart());
-            const int start = static_cast<int>(before.size());
-            const int length = static_cast<int>(QString::fromStdString(combo_.SelText()).size());
-            if (length > 0)
-                edit->setSelection(start, length);
-            else
-                edit->setCursorPosition(start);
-        }
+        if (QLineEdit* edit = Combo()->lineEdit()) ShowTextAndSelection(combo_, *edit);
     }
 
     void Apply(forms::Property property) override {
@@ -268,15 +271,7 @@ private:
                 list->scrollToItem(item);
             }
         }
-        QLineEdit* edit = Shown()->edit;
-        const QString text = QString::fromStdString(combo_.Text());
-        if (edit->text() != text) edit->setText(text);
-        const int start = static_cast<int>(QString::fromUtf8(combo_.Text().data(), combo_.SelStart()).size());
-        const int length = static_cast<int>(QString::fromStdString(combo_.SelText()).size());
-        if (length > 0)
-            edit->setSelection(start, length);
-        else
-            edit->setCursorPosition(start);
+        ShowTextAndSelection(combo_, *Shown()->edit);
     }
 
     void Apply(forms::Property property) override {
