@@ -80,7 +80,10 @@ void DeleteTag(std::string_view doc, Selection chosen) {
     if (plan.outcome == quillet::TagDeletionOutcome::BothTags) {
         Check(Inside(text, plan.endTag) && plan.endTag.start >= plan.startTag.start);
         endTag = text.substr(At(plan.endTag.start), At(plan.endTag.length));
-        Check(runtime::EqualsNoCase(endTag, "</" + plan.tag.substr(1) + ">"));
+        // The end tag in any case, perhaps with blanks or line breaks before its ">".
+        const std::string name = "</" + plan.tag.substr(1);
+        Check(endTag.size() > name.size() && runtime::StartsWithNoCase(endTag, name) && endTag.back() == '>');
+        Check(endTag.find_first_not_of(" \t\r\n", name.size()) == endTag.size() - 1);
         text.erase(At(plan.endTag.start), At(plan.endTag.length));
         // Outside the two tags nothing moved: before, between, after.
         const std::size_t contentEnd = At(plan.startTag.end() + plan.endTag.start - plan.startTag.start);
