@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "editor/dialogs/form_dialog.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-class FormDialogTest : public QuilletTest {
+class FormDialogTest : public DialogTest {
 protected:
+    // Message boxes keep the fake's own answer here.
     void SetUp() override { StartEditing(); }
 
     FormDialog& Open() {

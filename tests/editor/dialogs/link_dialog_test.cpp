@@ -9,45 +9,27 @@
 #include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/link_dialog.h"
 #include "editor/document/undo.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-using platform::headless::MsgBoxCall;
 
-class LinkDialogTest : public QuilletTest {
+class LinkDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        StartEditing();
+        DialogTest::SetUp();
         ql.DialogDir = "/home/ann/pages";
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
-    }
-
-    void Switches(int netscape, int ie) {
-        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(netscape);
-        ql.Settings.IEEnabled = static_cast<std::int16_t>(ie);
     }
 
     LinkDialog& Open(char shortcut) {
         EXPECT_TRUE(driver.press(forms::ctrl(shortcut)));
-        LinkDialog* dialog = ql.URLLink.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
-        return *dialog;
+        return Shown(ql.URLLink);
     }
     LinkDialog& OpenLink() { return Open('L'); }
     LinkDialog& OpenAnchor() { return Open('A'); }
 
-    void Type(forms::EditControl& box, std::string_view text) {
-        if (!text.empty()) {
-            ASSERT_TRUE(driver.type(box, text));
-        }
-    }
-
     void UndoOnce() { Undo(ql); }
-
-    const std::vector<MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
 };
 
 struct ElementCase {
@@ -223,10 +205,7 @@ TEST_F(LinkDialogTest, BrowsingPutsASameDrivePathInTheDestinationAndRefusesAnoth
     fake.commonDialog.ChooseFile("/home/ann/docs/Other.htm");
     ASSERT_TRUE(driver.click(dialog.btnLinkBrowse));
     EXPECT_EQ(dialog.cmbLinkDest.Text(), "../docs/Next.htm");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Link Destination file must be located on the same drive as the HTML file.");
-    EXPECT_EQ(boxes()[0].style, 48);
-    EXPECT_EQ(boxes()[0].title, "Quillet");
+    ASSERT_NO_FATAL_FAILURE(ExpectOneWarning("Link Destination file must be located on the same drive as the HTML file."));
 }
 
 TEST_F(LinkDialogTest, CancelAndHelp) {
@@ -253,11 +232,7 @@ protected:
     static constexpr const char* kText = R"(<P><A HREF="old.htm" CLASS=x>old</A></P>)";
 
     LinkDialog& EditTheLink() {
-        Given(kText, 5, 0);
-        ql.TagEdit = {.EditMode = 1, .EditSelStart = 5, .EditSelLength = 0, .ExtraAttributes = " CLASS=x"};
-        document().select(3, 33);
-        document().Enabled(false);
-        main().Enabled(false);
+        EditingTag(kText, 3, 33, 5, 0, " CLASS=x");
         LinkDialog& dialog = *ql.URLLink;
         dialog.cmbLinkDest.Text("old.htm");
         dialog.txtLinkText.Text("old");
