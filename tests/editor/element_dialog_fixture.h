@@ -138,6 +138,12 @@ protected:
         }
     }
 
+    // Help asked at least once, the last time for this topic.
+    void ExpectLastHelpTopic(long topic) {
+        ASSERT_FALSE(fake.help.Calls().empty());
+        EXPECT_EQ(fake.help.Calls().back().data, topic);
+    }
+
     // What Edit Current Tag leaves before a dialog shows: the tag at
     // [tagStart, tagStart + tagLength) selected, the selection from before it
     // saved, `extra` kept aside, `main` and the document disabled.

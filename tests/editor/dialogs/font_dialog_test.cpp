@@ -44,7 +44,7 @@ protected:
 TEST_F(FontDialogTest, OpensWithEveryListAndTheTypefaceGroupWhileEitherSwitchIsOn) {
     for (auto [netscape, ie] : {std::pair{1, 0}, std::pair{0, 1}}) {
         SCOPED_TRACE(netscape ? "Netscape" : "Internet Explorer");
-        Switches(netscape, ie);
+        SwitchesAndMenus(netscape, ie);
         FontDialog& dialog = Open();
         EXPECT_EQ(dialog.Caption(), "Font Properties");
         EXPECT_EQ(dialog.HelpContextID(), 854);
@@ -71,7 +71,7 @@ TEST_F(FontDialogTest, OpensWithEveryListAndTheTypefaceGroupWhileEitherSwitchIsO
 
 // Edit Current Tag opens the dialog on a FONT tag even with the switches off.
 TEST_F(FontDialogTest, WithTheSwitchesOffOnlyTheStandardSizesAndTheColourAreOffered) {
-    Switches(0, 0);
+    SwitchesAndMenus(0, 0);
     Given("see: here", 5, 4);
     main().Enabled(false);
     FontDialog& dialog = *ql.frmFont;

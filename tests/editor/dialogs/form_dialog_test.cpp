@@ -128,8 +128,7 @@ TEST_F(FormDialogTest, CancelLeavesTheTextAndPutsAnEditedTagsSelectionBack) {
 TEST_F(FormDialogTest, HelpOpensItsTopicAndEntryFieldsSelectAllOnFocus) {
     FormDialog& dialog = Open();
     ASSERT_TRUE(driver.click(dialog.btnHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 839);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(839));
     EXPECT_TRUE(dialogOpen());
     for (forms::TextBox* box : {&dialog.txtFormAction, &dialog.txtFormScript}) {
         SCOPED_TRACE(box->Name());

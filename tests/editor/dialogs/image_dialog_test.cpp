@@ -301,8 +301,7 @@ TEST_F(ImageDialogTest, CancelLeavesTheDocumentAndItsSelection) {
 TEST_F(ImageDialogTest, HelpOpensItsTopicAndKeepsTheDialog) {
     ImageDialog& dialog = OpenImage();
     ASSERT_TRUE(driver.click(dialog.btnHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 806);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(806));
     EXPECT_TRUE(dialog.Visible());
 }
 

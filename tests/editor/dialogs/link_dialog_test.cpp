@@ -205,15 +205,15 @@ TEST_F(LinkDialogTest, BrowsingPutsASameDrivePathInTheDestinationAndRefusesAnoth
     fake.commonDialog.ChooseFile("/home/ann/docs/Other.htm");
     ASSERT_TRUE(driver.click(dialog.btnLinkBrowse));
     EXPECT_EQ(dialog.cmbLinkDest.Text(), "../docs/Next.htm");
-    ASSERT_NO_FATAL_FAILURE(ExpectOneWarning("Link Destination file must be located on the same drive as the HTML file."));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectOneWarning("Link Destination file must be located on the same drive as the HTML file."));
 }
 
 TEST_F(LinkDialogTest, CancelAndHelp) {
     Given("abc", 1, 2);
     LinkDialog& dialog = OpenLink();
     ASSERT_TRUE(driver.click(dialog.btnURLHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 805);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(805));
     EXPECT_TRUE(dialog.Visible());
     ASSERT_TRUE(driver.type(dialog.cmbLinkDest, "a.htm"));
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
@@ -281,14 +281,12 @@ class LinkImageTest : public LinkDialogTest {
 protected:
     ImageDialog& OpenImageFromLink(LinkDialog& link) {
         EXPECT_TRUE(driver.click(link.btnLinkImgBrowse));
-        ImageDialog* image = ql.ImageSel.loaded();
-        EXPECT_NE(image, nullptr);
-        EXPECT_TRUE(image && image->Visible());
+        ImageDialog& image = Shown(ql.ImageSel);
         EXPECT_EQ(ql.ReturnTarget, "URLLink.txtLinkText");
         EXPECT_TRUE(link.Visible());
         EXPECT_FALSE(link.Enabled());
         EXPECT_FALSE(main().Enabled());
-        return *image;
+        return image;
     }
 };
 

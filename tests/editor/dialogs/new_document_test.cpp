@@ -439,8 +439,7 @@ TEST_F(NewDocumentTest, HelpAndTheOptionsDialogOverThisOne) {
     ql.DialogDir = "/srv";
     NewDocumentDialog& dialog = OpenNew();
     ASSERT_TRUE(driver.click(dialog.btnHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 804);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(804));
     ql.ReturnTarget = "main";
     ASSERT_TRUE(driver.click(dialog.btnOptions));
     EXPECT_EQ(ql.ReturnTarget, "NewHTML");

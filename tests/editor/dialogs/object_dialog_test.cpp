@@ -140,8 +140,7 @@ TEST_F(ObjectDialogTest, CancelLeavesTheDocumentAndHelpOpensItsTopic) {
     Given("abc", 1, 2);
     ObjectDialog& d = OpenObject();
     ASSERT_TRUE(driver.click(d.btnObjectHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 863);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(863));
     ASSERT_TRUE(driver.type(d.txtObjSrc, "a.mid"));
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
     EXPECT_EQ(document().Text(), "abc");

@@ -227,8 +227,7 @@ TEST_F(TableDialogTest, CancelAndHelp) {
     Given("row", 1, 2);
     TableDialog& dialog = OpenTable();
     ASSERT_TRUE(driver.click(dialog.btnTblHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 828);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(828));
     EXPECT_TRUE(dialog.Visible());
     Type(dialog.txtTblCaption, "C");
     ASSERT_TRUE(driver.click(dialog.btnTableCancel));
