@@ -326,10 +326,7 @@ TEST_F(LinkImageTest, CancelReturnsToTheLinkDialogUnchanged) {
 }
 
 TEST_F(LinkImageTest, TheEditedLinksExtraAttributesStayForTheLink) {
-    Given(R"(<A HREF="a.htm" ID=1>x</A>)", 0, 0);
-    ql.TagEdit = {.EditMode = 1, .EditSelStart = 0, .EditSelLength = 0, .ExtraAttributes = " ID=1"};
-    document().select(0, 26);
-    main().Enabled(false);
+    EditingTag(R"(<A HREF="a.htm" ID=1>x</A>)", 0, 26, 0, 0, " ID=1");
     LinkDialog& link = *ql.URLLink;
     link.cmbLinkDest.Text("a.htm");
     link.txtLinkText.Text("x");
