@@ -151,8 +151,7 @@ TEST_F(AppletDialogTest, CancelLeavesTheDocumentAndHelpOpensItsTopic) {
     Given("abc", 1, 2);
     AppletDialog& d = OpenApplet();
     ASSERT_TRUE(driver.click(d.btnAppletHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 866);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(866));
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
     EXPECT_EQ(document().Text(), "abc");
     EXPECT_EQ(document().SelStart(), 1);

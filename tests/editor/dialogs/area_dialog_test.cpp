@@ -7,37 +7,14 @@
 
 #include "editor/dialogs/area_dialog.h"
 #include "editor/window/toolbar_layout.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-class AreaDialogTest : public QuilletTest {
+class AreaDialogTest : public DialogTest {
 protected:
-    void SetUp() override {
-        StartEditing();
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
-    }
-
-    void Switches(int netscape, int ie) {
-        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(netscape);
-        ql.Settings.IEEnabled = static_cast<std::int16_t>(ie);
-        ApplyEnhancedSwitches(ql);
-    }
-
-    AreaDialog& Open() {
-        EXPECT_TRUE(driver.pickMenu(main(), "mnuInsMapArea"));
-        AreaDialog* dialog = ql.frmArea.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
-        return *dialog;
-    }
-
-    void Type(forms::EditControl& box, std::string_view text) {
-        if (!text.empty()) {
-            ASSERT_TRUE(driver.type(box, text));
-        }
-    }
+    AreaDialog& Open() { return OpenFromMenu("mnuInsMapArea", ql.frmArea); }
 };
 
 TEST_F(AreaDialogTest, OpensOnTheRectangleWithTheTargetRowOnlyWhileEitherSwitchIsOn) {
@@ -49,7 +26,7 @@ TEST_F(AreaDialogTest, OpensOnTheRectangleWithTheTargetRowOnlyWhileEitherSwitchI
     for (const Layout& l : {Layout{0, 0, false, 1920, 1860, 2295}, Layout{1, 0, true, 2340, 2280, 2715},
                             Layout{0, 1, true, 2340, 2280, 2715}}) {
         SCOPED_TRACE(std::to_string(l.netscape) + std::to_string(l.ie));
-        Switches(l.netscape, l.ie);
+        SwitchesAndMenus(l.netscape, l.ie);
         AreaDialog& dialog = Open();
         EXPECT_EQ(dialog.Caption(), "Client Side ImageMap - Area Properties");
         EXPECT_EQ(dialog.HelpContextID(), 869);
@@ -137,7 +114,7 @@ TEST_F(AreaDialogTest, OKPutsTheTagOnALineOfItsOwnBeforeTheSelection) {
     };
     for (const AreaCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Switches(c.switches, 0);
+        SwitchesAndMenus(c.switches, 0);
         Given("see: here", 5, 4);
         AreaDialog& dialog = Open();
         const AreaFields& f = c.fields;
@@ -156,9 +133,7 @@ TEST_F(AreaDialogTest, OKPutsTheTagOnALineOfItsOwnBeforeTheSelection) {
         EXPECT_EQ(ql.LastStartTag, std::string(c.tag) + "\r\n");
         EXPECT_EQ(ql.LastEndTag, "");
         EXPECT_FALSE(ql.frmArea.isLoaded());
-        EXPECT_TRUE(main().Enabled());
-        EXPECT_EQ(main().MousePointer(), 0);
-        EXPECT_TRUE(document().hasFocus());
+        ExpectBackInDocument();
     }
 }
 
@@ -175,7 +150,7 @@ TEST_F(AreaDialogTest, WithTheSwitchesOffNoTargetIsWritten) {
 }
 
 TEST_F(AreaDialogTest, TheNoActionFlagSwitchesTheDestinationOffAndKeepsIt) {
-    Switches(1, 1);
+    SwitchesAndMenus(1, 1);
     AreaDialog& dialog = Open();
     ASSERT_TRUE(driver.type(dialog.txtAreaDestination, "old.htm"));
     const std::vector<forms::Control*> switched = {&dialog.lblAreaDestination, &dialog.txtAreaDestination,
@@ -205,18 +180,12 @@ TEST_F(AreaDialogTest, HelpOpensItsTopicAndCancelLeavesTheDocumentAlone) {
     AreaDialog& dialog = Open();
     ASSERT_TRUE(driver.type(dialog.txtAreaCoordinates, "1,2,3,4"));
     ASSERT_TRUE(driver.click(dialog.btnAreaHelp));
-    ASSERT_EQ(fake.help.Calls().size(), 1u);
-    EXPECT_EQ(fake.help.Calls()[0].command, platform::HELP_CONTEXT);
-    EXPECT_EQ(fake.help.Calls()[0].data, 869);
+    ASSERT_NO_FATAL_FAILURE(ExpectHelpTopic(869));
     EXPECT_TRUE(dialog.Visible());
 
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
     EXPECT_FALSE(ql.frmArea.isLoaded());
-    EXPECT_EQ(document().Text(), "see: here");
-    EXPECT_EQ(Selected(), "here");
-    EXPECT_TRUE(main().Enabled());
-    EXPECT_EQ(main().MousePointer(), 0);
-    EXPECT_TRUE(document().hasFocus());
+    ExpectUntouched("see: here", "here");
 }
 
 class AreaEditModeTest : public AreaDialogTest {
@@ -225,11 +194,7 @@ protected:
 
     // As Edit Current Tag leaves it: the AREA tag selected, its unknown words kept.
     AreaDialog& EditTheTag() {
-        Given(kText, 2, 0);
-        ql.TagEdit = {.EditMode = 1, .EditSelStart = 2, .EditSelLength = 0, .ExtraAttributes = " ID=z"};
-        document().select(16, 35);
-        document().Enabled(false);
-        main().Enabled(false);
+        EditingTag(kText, 16, 35, 2, 0, " ID=z");
         AreaDialog& dialog = *ql.frmArea;
         dialog.txtAreaCoordinates.Text("1,2");
         dialog.Show();

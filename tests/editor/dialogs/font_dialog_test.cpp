@@ -7,35 +7,21 @@
 
 #include "editor/dialogs/font_dialog.h"
 #include "editor/window/toolbar_layout.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-using platform::headless::MsgBoxCall;
 
-class FontDialogTest : public QuilletTest {
+class FontDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        StartEditing();
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
+        DialogTest::SetUp();
         fake.screen.SetFonts({"Times", "arial", "Helvetica", "Courier"});
-        Switches(1, 1);
+        SwitchesAndMenus(1, 1);
     }
 
-    void Switches(int netscape, int ie) {
-        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(netscape);
-        ql.Settings.IEEnabled = static_cast<std::int16_t>(ie);
-        ApplyEnhancedSwitches(ql);
-    }
-
-    FontDialog& Open() {
-        EXPECT_TRUE(driver.pickMenu(main(), "mnuEnhFont"));
-        FontDialog* dialog = ql.frmFont.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
-        return *dialog;
-    }
+    FontDialog& Open() { return OpenFromMenu("mnuEnhFont", ql.frmFont); }
 
     // Picks the size item with this text; "" picks the empty item.
     void ChooseSize(FontDialog& dialog, const std::string& size) {
@@ -53,14 +39,12 @@ protected:
         dialog.cmbFontName.Text(name);
         ASSERT_TRUE(driver.click(dialog.btnAdd));
     }
-
-    const std::vector<MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
 };
 
 TEST_F(FontDialogTest, OpensWithEveryListAndTheTypefaceGroupWhileEitherSwitchIsOn) {
     for (auto [netscape, ie] : {std::pair{1, 0}, std::pair{0, 1}}) {
         SCOPED_TRACE(netscape ? "Netscape" : "Internet Explorer");
-        Switches(netscape, ie);
+        SwitchesAndMenus(netscape, ie);
         FontDialog& dialog = Open();
         EXPECT_EQ(dialog.Caption(), "Font Properties");
         EXPECT_EQ(dialog.HelpContextID(), 854);
@@ -87,7 +71,7 @@ TEST_F(FontDialogTest, OpensWithEveryListAndTheTypefaceGroupWhileEitherSwitchIsO
 
 // Edit Current Tag opens the dialog on a FONT tag even with the switches off.
 TEST_F(FontDialogTest, WithTheSwitchesOffOnlyTheStandardSizesAndTheColourAreOffered) {
-    Switches(0, 0);
+    SwitchesAndMenus(0, 0);
     Given("see: here", 5, 4);
     main().Enabled(false);
     FontDialog& dialog = *ql.frmFont;
@@ -170,11 +154,8 @@ TEST_F(FontDialogTest, ABaseSizeMustBeOneOfTheSizesFromOneToSeven) {
         ChooseSize(dialog, size);
         ASSERT_TRUE(driver.click(dialog.chkFontBase));
         ASSERT_TRUE(driver.click(dialog.btnFontOK));
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, std::string("Cannot use ") + size +
-                                       " as Base Font size.\r\nThe Base Font value must be a number between 1 and 7.");
-        EXPECT_EQ(boxes()[0].style, 48);
-        EXPECT_EQ(boxes()[0].title, "Quillet");
+        ASSERT_NO_FATAL_FAILURE(ExpectOneWarning(std::string("Cannot use ") + size +
+                                       " as Base Font size.\r\nThe Base Font value must be a number between 1 and 7."));
         EXPECT_TRUE(dialog.Visible());
         EXPECT_TRUE(dialog.cmbFontSize.hasFocus());
         EXPECT_EQ(document().Text(), "see: here");
@@ -267,10 +248,7 @@ TEST_F(FontDialogTest, EnterInTheTypefaceBoxAddsWhatWasTyped) {
 TEST_F(FontDialogTest, AddRefusesAnEmptyNameAndOneAlreadyOnTheList) {
     FontDialog& dialog = Open();
     AddTypeface(dialog, "");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Select a font to add to the Font list.");
-    EXPECT_EQ(boxes()[0].style, 48);
-    EXPECT_EQ(boxes()[0].title, "Quillet");
+    ASSERT_NO_FATAL_FAILURE(ExpectOneWarning("Select a font to add to the Font list."));
     EXPECT_EQ(dialog.lstFontName.ListCount(), 0);
     EXPECT_FALSE(dialog.btnFontOK.Enabled());
     EXPECT_TRUE(dialog.lstFontName.hasFocus());
@@ -367,9 +345,7 @@ TEST_F(FontDialogTest, HelpOpensItsTopicAndCancelLeavesTheDocumentAlone) {
     FontDialog& dialog = Open();
     ChooseSize(dialog, "5");
     ASSERT_TRUE(driver.click(dialog.btnFontHelp));
-    ASSERT_EQ(fake.help.Calls().size(), 1u);
-    EXPECT_EQ(fake.help.Calls()[0].command, platform::HELP_CONTEXT);
-    EXPECT_EQ(fake.help.Calls()[0].data, 854);
+    ASSERT_NO_FATAL_FAILURE(ExpectHelpTopic(854));
     EXPECT_TRUE(dialog.Visible());
 
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
@@ -388,11 +364,7 @@ protected:
 
     // As Edit Current Tag leaves it: the start tag selected, its unknown words kept.
     FontDialog& EditTheTag(bool baseFont) {
-        Given(kText, 9, 0);
-        ql.TagEdit = {.EditMode = 1, .EditSelStart = 9, .EditSelLength = 0, .ExtraAttributes = " CLASS=x"};
-        document().select(3, 21);
-        document().Enabled(false);
-        main().Enabled(false);
+        EditingTag(kText, 3, 21, 9, 0, " CLASS=x");
         FontDialog& dialog = *ql.frmFont;
         if (baseFont) dialog.chkFontBase.Value(1);
         dialog.cmbFontSize.Text("2");

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "editor/dialogs/form_dialog.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-class FormDialogTest : public QuilletTest {
+class FormDialogTest : public DialogTest {
 protected:
+    // Message boxes keep the fake's own answer here.
     void SetUp() override { StartEditing(); }
 
     FormDialog& Open() {
@@ -79,15 +80,9 @@ TEST_F(FormDialogTest, ChoosingTheEmptyMethodAgainWritesNoMethod) {
 TEST_F(FormDialogTest, EditModeReplacesOnlyTheStartTagAndKeepsUnknownAttributes) {
     const std::string rest = "\r\n<INPUT TYPE=SUBMIT>\r\n</FORM>";
     Given("<FORM METHOD=GET TARGET=w>" + rest, 30, 0);
-    ql.TagEdit.EditMode = 1;
-    ql.TagEdit.EditSelStart = 30;
-    ql.TagEdit.EditSelLength = 0;
-    ql.TagEdit.ExtraAttributes = " TARGET=w";
-    document().select(0, 26);
+    MarkTagEdited(0, 26, 30, 0, " TARGET=w");
     FormDialog& dialog = *ql.frmForm;
     dialog.cmbFormMethod.ListIndex(2);
-    document().Enabled(false);
-    main().Enabled(false);
     dialog.Visible(true);
     ASSERT_TRUE(driver.click(dialog.btnFormOK));
     EXPECT_EQ(document().Text(), "<FORM METHOD=POST TARGET=w>" + rest);
@@ -108,13 +103,8 @@ TEST_F(FormDialogTest, CancelLeavesTheTextAndPutsAnEditedTagsSelectionBack) {
     EXPECT_EQ(Selected(), "b");
     EXPECT_TRUE(main().Enabled());
 
-    ql.TagEdit.EditMode = 1;
-    ql.TagEdit.EditSelStart = 2;
-    ql.TagEdit.EditSelLength = 1;
-    ql.TagEdit.ExtraAttributes = " ID=f";
-    document().select(0, 1);
+    MarkTagEdited(0, 1, 2, 1, " ID=f");
     FormDialog& edit = *ql.frmForm;
-    main().Enabled(false);
     edit.Visible(true);
     ASSERT_TRUE(driver.click(edit.btnFormNo));
     EXPECT_EQ(document().Text(), "abc");
@@ -127,8 +117,7 @@ TEST_F(FormDialogTest, CancelLeavesTheTextAndPutsAnEditedTagsSelectionBack) {
 TEST_F(FormDialogTest, HelpOpensItsTopicAndEntryFieldsSelectAllOnFocus) {
     FormDialog& dialog = Open();
     ASSERT_TRUE(driver.click(dialog.btnHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 839);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(839));
     EXPECT_TRUE(dialogOpen());
     for (forms::TextBox* box : {&dialog.txtFormAction, &dialog.txtFormScript}) {
         SCOPED_TRACE(box->Name());

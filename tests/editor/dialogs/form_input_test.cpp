@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "editor/dialogs/form_input.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-// A field set by name: text for text and combo boxes (a drop-down list selects
-// the equal item), "0" or "1" for check boxes.
-using Fields = std::vector<std::pair<std::string, std::string>>;
 using Names = std::vector<std::string>;
 
-class FormInputTest : public QuilletTest {
+class FormInputTest : public DialogTest {
 protected:
-    void SetUp() override {
-        StartEditing();
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
-    }
-
     // The Insert > Form command for the kind, as the user picks it.
     FormInputDialog& Open(const std::string& item) {
         EXPECT_TRUE(driver.pickMenu(main(), item));
@@ -35,31 +27,11 @@ protected:
     // [tagStart, tagStart + tagLength) selected, the old selection kept.
     FormInputDialog& OpenForEdit(const std::string& kind, long tagStart, long tagLength, long oldStart,
                                  long oldLength, const std::string& extra) {
-        ql.TagEdit.EditMode = 1;
-        ql.TagEdit.EditSelStart = static_cast<std::int32_t>(oldStart);
-        ql.TagEdit.EditSelLength = static_cast<std::int32_t>(oldLength);
-        ql.TagEdit.ExtraAttributes = extra;
-        document().select(tagStart, tagLength);
+        MarkTagEdited(tagStart, tagLength, oldStart, oldLength, extra);
         FormInputDialog& dialog = *ql.frmInput;
         dialog.txtInputType.Text(kind);
-        document().Enabled(false);
-        main().Enabled(false);
-        main().MousePointer(11);
         dialog.Visible(true);
         return dialog;
-    }
-
-    static void Fill(FormInputDialog& dialog, const Fields& fields) {
-        for (const auto& [name, value] : fields) {
-            forms::Control* control = dialog.control(name);
-            ASSERT_NE(control, nullptr) << name;
-            if (auto* check = dynamic_cast<forms::CheckBox*>(control)) {
-                check->Value(value == "1" ? 1 : 0);
-            } else if (auto* box = dynamic_cast<forms::EditControl*>(control)) {
-                box->Text(value);
-                ASSERT_EQ(box->Text(), value) << name << " has no such item";
-            }
-        }
     }
 
     // The visible controls of the frame in focus order; labels and check boxes
@@ -81,7 +53,6 @@ protected:
 
     std::string Focused() const { return app.focusedControl() ? app.focusedControl()->Name() : ""; }
     bool dialogOpen() const { return ql.frmInput.isLoaded(); }
-    const std::vector<platform::headless::MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
 };
 
 // ---- the layout for each kind -------------------------------------------------------------
@@ -395,10 +366,7 @@ TEST_F(FormInputTest, RefusesARangeWithoutBoundsAndAnImageWithoutFile) {
         FormInputDialog& dialog = Open(c.item);
         Fill(dialog, c.fields);
         ASSERT_TRUE(driver.click(dialog.btnInputOK));
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, c.message);
-        EXPECT_EQ(boxes()[0].style, 48);
-        EXPECT_EQ(boxes()[0].title, "Quillet");
+        ASSERT_NO_FATAL_FAILURE(ExpectOneWarning(c.message));
         EXPECT_EQ(Focused(), c.focused);
         EXPECT_TRUE(dialogOpen());
         EXPECT_FALSE(main().Enabled());
@@ -486,10 +454,7 @@ TEST_F(FormInputTest, ImageBrowseCancelledOrOnAnotherDriveLeavesTheField) {
     fake.commonDialog.ChooseFile("/home/u/site/a.gif");
     ASSERT_TRUE(driver.click(dialog.btnInputImage));
     EXPECT_EQ(dialog.txtInput4.Text(), "old.gif");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Image file must be located on the same drive as the HTML file.");
-    EXPECT_EQ(boxes()[0].style, 48);
-    EXPECT_EQ(boxes()[0].title, "Quillet");
+    ASSERT_NO_FATAL_FAILURE(ExpectOneWarning("Image file must be located on the same drive as the HTML file."));
 }
 
 // ---- help and entry fields ---------------------------------------------------------------------------

@@ -123,8 +123,7 @@ TEST_F(FramesetDialogTest, CancelLeavesTheDocumentAndHelpOpensItsTopic) {
     Given("abc", 1, 2);
     FramesetDialog& d = OpenFrameset();
     ASSERT_TRUE(driver.click(d.btnFrameHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 860);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(860));
     ASSERT_TRUE(driver.type(d.txtFrameCols, "*"));
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
     EXPECT_EQ(document().Text(), "abc");

@@ -5,41 +5,23 @@
 #include <vector>
 
 #include "editor/dialogs/image_dialog.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-using platform::headless::MsgBoxCall;
 
-class ImageDialogTest : public QuilletTest {
+class ImageDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        StartEditing();
+        DialogTest::SetUp();
         ql.DialogDir = "/home/ann/pages";
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
-    }
-
-    void Switches(int netscape, int ie) {
-        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(netscape);
-        ql.Settings.IEEnabled = static_cast<std::int16_t>(ie);
     }
 
     ImageDialog& OpenImage() {
         EXPECT_TRUE(driver.press(forms::ctrl('I')));
-        ImageDialog* dialog = ql.ImageSel.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
-        return *dialog;
+        return Shown(ql.ImageSel);
     }
-
-    void Type(forms::EditControl& box, std::string_view text) {
-        if (!text.empty()) {
-            ASSERT_TRUE(driver.type(box, text));
-        }
-    }
-
-    const std::vector<MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
 };
 
 // What the user puts in; empty texts are left alone, -1 picks no item.
@@ -118,15 +100,7 @@ TEST_F(ImageDialogTest, OKInsertsTheTagBuiltFromTheFieldsBeforeTheSelection) {
         Type(dialog.cmbVideoLoop, f.loop);
         ASSERT_TRUE(driver.click(dialog.btnImgOK));
 
-        EXPECT_EQ(document().Text(), std::string("see: ") + c.tag + "here");
-        EXPECT_EQ(Selected(), "here");
-        EXPECT_EQ(ql.LastStartTag, c.tag);
-        EXPECT_EQ(ql.LastEndTag, "");
-        EXPECT_FALSE(ql.ImageSel.isLoaded());
-        EXPECT_TRUE(main().Enabled());
-        EXPECT_EQ(main().MousePointer(), 0);
-        EXPECT_TRUE(document().hasFocus());
-        EXPECT_TRUE(boxes().empty());
+        ExpectWrapped(c.tag, "", ql.ImageSel);
     }
 }
 
@@ -163,10 +137,7 @@ TEST_F(ImageDialogTest, RefusedNumbersShowTheFieldsMessageAndLeaveEverythingAsIt
         ASSERT_TRUE(driver.type(field, c.text));
         ASSERT_TRUE(driver.click(dialog.btnImgOK));
 
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, c.message);
-        EXPECT_EQ(boxes()[0].style, 48);
-        EXPECT_EQ(boxes()[0].title, "Quillet");
+        ASSERT_NO_FATAL_FAILURE(ExpectOneWarning(c.message));
         EXPECT_TRUE(dialog.Visible());
         EXPECT_TRUE(field.hasFocus());
         EXPECT_EQ(document().Text(), "abc");
@@ -302,31 +273,12 @@ TEST_F(ImageDialogTest, BrowsingPutsASameDrivePathInTheFieldAndRefusesAnotherDri
         ImageDialog& dialog = OpenImage();
         forms::TextBox& field = c.video ? dialog.txtMovieFile : dialog.txtImgFile;
         field.Text("old");
-        if (c.chosen) {
-            fake.commonDialog.ChooseFile(*c.chosen);
-        } else {
-            fake.commonDialog.CancelFile();
-        }
-        ASSERT_TRUE(driver.click(c.video ? static_cast<forms::Control&>(dialog.btnMovieBrowse)
-                                         : static_cast<forms::Control&>(dialog.btnImgBrowse)));
+        ASSERT_NO_FATAL_FAILURE(Browse(c.video ? static_cast<forms::Control&>(dialog.btnMovieBrowse)
+                                               : static_cast<forms::Control&>(dialog.btnImgBrowse),
+                                       c.chosen));
 
-        const auto& request = fake.commonDialog.FileRequests().back();
-        EXPECT_FALSE(request.save);
-        EXPECT_EQ(request.initDir, c.dialogDir);
-        EXPECT_EQ(request.fileName, "");
-        EXPECT_EQ(request.title, c.video ? "Movie File" : "Image File");
-        EXPECT_EQ(field.Text(), c.field);
-        if (*c.message) {
-            ASSERT_EQ(boxes().size(), 1u);
-            EXPECT_EQ(boxes()[0].text, c.message);
-            EXPECT_EQ(boxes()[0].style, 48);
-            EXPECT_EQ(boxes()[0].title, "Quillet");
-        } else {
-            EXPECT_TRUE(boxes().empty());
-        }
-        if (std::string(c.field) != "old") {
-            EXPECT_TRUE(dialog.btnImgOK.hasFocus());
-        }
+        EXPECT_EQ(ExpectOpenRequest(c.dialogDir).title, c.video ? "Movie File" : "Image File");
+        ASSERT_NO_FATAL_FAILURE(ExpectBrowsed(field, "old", c.field, c.message, dialog.btnImgOK));
         ASSERT_TRUE(driver.click(dialog.btnImgNO));
     }
 }
@@ -349,8 +301,7 @@ TEST_F(ImageDialogTest, CancelLeavesTheDocumentAndItsSelection) {
 TEST_F(ImageDialogTest, HelpOpensItsTopicAndKeepsTheDialog) {
     ImageDialog& dialog = OpenImage();
     ASSERT_TRUE(driver.click(dialog.btnHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 806);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(806));
     EXPECT_TRUE(dialog.Visible());
 }
 
@@ -361,12 +312,8 @@ protected:
     static constexpr const char* kText = R"(x<IMG SRC="old.gif" ID=7>y)";
 
     ImageDialog& EditTheTag() {
-        Given(kText, 3, 0);
+        EditingTag(kText, 1, 24, 3, 0, " ID=7");
         ql.LastStartTag = "<B>";
-        ql.TagEdit = {.EditMode = 1, .EditSelStart = 3, .EditSelLength = 0, .ExtraAttributes = " ID=7"};
-        document().select(1, 24);
-        document().Enabled(false);
-        main().Enabled(false);
         ql.ReturnTarget = kReturnToDocument;
         ImageDialog& dialog = *ql.ImageSel;
         dialog.txtImgFile.Text("old.gif");

@@ -9,45 +9,27 @@
 #include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/link_dialog.h"
 #include "editor/document/undo.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-using platform::headless::MsgBoxCall;
 
-class LinkDialogTest : public QuilletTest {
+class LinkDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        StartEditing();
+        DialogTest::SetUp();
         ql.DialogDir = "/home/ann/pages";
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
-    }
-
-    void Switches(int netscape, int ie) {
-        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(netscape);
-        ql.Settings.IEEnabled = static_cast<std::int16_t>(ie);
     }
 
     LinkDialog& Open(char shortcut) {
         EXPECT_TRUE(driver.press(forms::ctrl(shortcut)));
-        LinkDialog* dialog = ql.URLLink.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
-        return *dialog;
+        return Shown(ql.URLLink);
     }
     LinkDialog& OpenLink() { return Open('L'); }
     LinkDialog& OpenAnchor() { return Open('A'); }
 
-    void Type(forms::EditControl& box, std::string_view text) {
-        if (!text.empty()) {
-            ASSERT_TRUE(driver.type(box, text));
-        }
-    }
-
     void UndoOnce() { Undo(ql); }
-
-    const std::vector<MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
 };
 
 struct ElementCase {
@@ -223,18 +205,15 @@ TEST_F(LinkDialogTest, BrowsingPutsASameDrivePathInTheDestinationAndRefusesAnoth
     fake.commonDialog.ChooseFile("/home/ann/docs/Other.htm");
     ASSERT_TRUE(driver.click(dialog.btnLinkBrowse));
     EXPECT_EQ(dialog.cmbLinkDest.Text(), "../docs/Next.htm");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Link Destination file must be located on the same drive as the HTML file.");
-    EXPECT_EQ(boxes()[0].style, 48);
-    EXPECT_EQ(boxes()[0].title, "Quillet");
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectOneWarning("Link Destination file must be located on the same drive as the HTML file."));
 }
 
 TEST_F(LinkDialogTest, CancelAndHelp) {
     Given("abc", 1, 2);
     LinkDialog& dialog = OpenLink();
     ASSERT_TRUE(driver.click(dialog.btnURLHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 805);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(805));
     EXPECT_TRUE(dialog.Visible());
     ASSERT_TRUE(driver.type(dialog.cmbLinkDest, "a.htm"));
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
@@ -253,11 +232,7 @@ protected:
     static constexpr const char* kText = R"(<P><A HREF="old.htm" CLASS=x>old</A></P>)";
 
     LinkDialog& EditTheLink() {
-        Given(kText, 5, 0);
-        ql.TagEdit = {.EditMode = 1, .EditSelStart = 5, .EditSelLength = 0, .ExtraAttributes = " CLASS=x"};
-        document().select(3, 33);
-        document().Enabled(false);
-        main().Enabled(false);
+        EditingTag(kText, 3, 33, 5, 0, " CLASS=x");
         LinkDialog& dialog = *ql.URLLink;
         dialog.cmbLinkDest.Text("old.htm");
         dialog.txtLinkText.Text("old");
@@ -306,14 +281,12 @@ class LinkImageTest : public LinkDialogTest {
 protected:
     ImageDialog& OpenImageFromLink(LinkDialog& link) {
         EXPECT_TRUE(driver.click(link.btnLinkImgBrowse));
-        ImageDialog* image = ql.ImageSel.loaded();
-        EXPECT_NE(image, nullptr);
-        EXPECT_TRUE(image && image->Visible());
+        ImageDialog& image = Shown(ql.ImageSel);
         EXPECT_EQ(ql.ReturnTarget, "URLLink.txtLinkText");
         EXPECT_TRUE(link.Visible());
         EXPECT_FALSE(link.Enabled());
         EXPECT_FALSE(main().Enabled());
-        return *image;
+        return image;
     }
 };
 
@@ -353,10 +326,7 @@ TEST_F(LinkImageTest, CancelReturnsToTheLinkDialogUnchanged) {
 }
 
 TEST_F(LinkImageTest, TheEditedLinksExtraAttributesStayForTheLink) {
-    Given(R"(<A HREF="a.htm" ID=1>x</A>)", 0, 0);
-    ql.TagEdit = {.EditMode = 1, .EditSelStart = 0, .EditSelLength = 0, .ExtraAttributes = " ID=1"};
-    document().select(0, 26);
-    main().Enabled(false);
+    EditingTag(R"(<A HREF="a.htm" ID=1>x</A>)", 0, 26, 0, 0, " ID=1");
     LinkDialog& link = *ql.URLLink;
     link.cmbLinkDest.Text("a.htm");
     link.txtLinkText.Text("x");

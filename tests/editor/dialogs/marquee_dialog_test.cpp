@@ -7,43 +7,21 @@
 #include "editor/window/common_window.h"
 #include "editor/dialogs/marquee_dialog.h"
 #include "editor/window/toolbar_layout.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-using platform::headless::MsgBoxCall;
 
-class MarqueeDialogTest : public QuilletTest {
+class MarqueeDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        StartEditing();
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
+        DialogTest::SetUp();
         ql.Settings.IEEnabled = 1;
         ApplyEnhancedSwitches(ql);
     }
 
-    MarqueeDialog& Open() {
-        EXPECT_TRUE(driver.pickMenu(main(), "mnuEnhMarquee"));
-        MarqueeDialog* dialog = ql.frmMarquee.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
-        return *dialog;
-    }
-
-    void Type(forms::EditControl& box, std::string_view text) {
-        if (!text.empty()) {
-            ASSERT_TRUE(driver.type(box, text));
-        }
-    }
-
-    void Pick(forms::ComboBox& list, int index) {
-        if (index >= 0) {
-            ASSERT_TRUE(driver.selectItem(list, index));
-        }
-    }
-
-    const std::vector<MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
+    MarqueeDialog& Open() { return OpenFromMenu("mnuEnhMarquee", ql.frmMarquee); }
 };
 
 TEST_F(MarqueeDialogTest, OpensWithItsListsAndEveryFieldEmpty) {
@@ -120,15 +98,7 @@ TEST_F(MarqueeDialogTest, OKWrapsTheSelectionInTheTagBuiltFromTheFields) {
         Type(dialog.txtMarqueeDelay, f.delay);
         ASSERT_TRUE(driver.click(dialog.btnMarqueeOK));
 
-        EXPECT_EQ(document().Text(), std::string("see: ") + c.tag + "here</MARQUEE>");
-        EXPECT_EQ(Selected(), "here");
-        EXPECT_EQ(ql.LastStartTag, c.tag);
-        EXPECT_EQ(ql.LastEndTag, "</MARQUEE>");
-        EXPECT_FALSE(ql.frmMarquee.isLoaded());
-        EXPECT_TRUE(main().Enabled());
-        EXPECT_EQ(main().MousePointer(), 0);
-        EXPECT_TRUE(document().hasFocus());
-        EXPECT_TRUE(boxes().empty());
+        ExpectWrapped(c.tag, "</MARQUEE>", ql.frmMarquee);
     }
 }
 
@@ -166,10 +136,7 @@ TEST_F(MarqueeDialogTest, RefusedNumbersShowTheFieldsMessageAndLeaveEverythingAs
         SCOPED_TRACE(field.Name() + " " + c.text);
         ASSERT_TRUE(driver.type(field, c.text));
         ASSERT_TRUE(driver.click(dialog.btnMarqueeOK));
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, c.message);
-        EXPECT_EQ(boxes()[0].style, 48);
-        EXPECT_EQ(boxes()[0].title, "Quillet");
+        ASSERT_NO_FATAL_FAILURE(ExpectOneWarning(c.message));
         EXPECT_TRUE(field.hasFocus());
         EXPECT_TRUE(dialog.Visible());
         EXPECT_EQ(document().Text(), "see: here");
@@ -229,18 +196,12 @@ TEST_F(MarqueeDialogTest, HelpOpensItsTopicAndCancelLeavesTheDocumentAlone) {
     MarqueeDialog& dialog = Open();
     ASSERT_TRUE(driver.type(dialog.txtMarqueeScroll, "5"));
     ASSERT_TRUE(driver.click(dialog.btnMarqueeHelp));
-    ASSERT_EQ(fake.help.Calls().size(), 1u);
-    EXPECT_EQ(fake.help.Calls()[0].command, platform::HELP_CONTEXT);
-    EXPECT_EQ(fake.help.Calls()[0].data, 855);
+    ASSERT_NO_FATAL_FAILURE(ExpectHelpTopic(855));
     EXPECT_TRUE(dialog.Visible());
 
     ASSERT_TRUE(driver.click(dialog.btnMarqueeNO));
     EXPECT_FALSE(ql.frmMarquee.isLoaded());
-    EXPECT_EQ(document().Text(), "see: here");
-    EXPECT_EQ(Selected(), "here");
-    EXPECT_TRUE(main().Enabled());
-    EXPECT_EQ(main().MousePointer(), 0);
-    EXPECT_TRUE(document().hasFocus());
+    ExpectUntouched("see: here", "here");
 }
 
 class MarqueeEditModeTest : public MarqueeDialogTest {
@@ -249,11 +210,7 @@ protected:
 
     // As Edit Current Tag leaves it: the start tag selected, its unknown words kept.
     MarqueeDialog& EditTheTag() {
-        Given(kText, 22, 0);
-        ql.TagEdit = {.EditMode = 1, .EditSelStart = 22, .EditSelLength = 0, .ExtraAttributes = " ID=m"};
-        document().select(0, 21);
-        document().Enabled(false);
-        main().Enabled(false);
+        EditingTag(kText, 0, 21, 22, 0, " ID=m");
         MarqueeDialog& dialog = *ql.frmMarquee;
         dialog.cmbMarqueeLoop.Text("2");
         dialog.Show();

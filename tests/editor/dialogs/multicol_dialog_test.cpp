@@ -106,8 +106,7 @@ TEST_F(MulticolDialogTest, CancelLeavesTheDocumentAndHelpOpensItsTopic) {
     Given("abc", 1, 2);
     MulticolDialog& d = OpenMulticol();
     ASSERT_TRUE(driver.click(d.btnColHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 871);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(871));
     EXPECT_TRUE(d.Visible());
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
     EXPECT_EQ(document().Text(), "abc");

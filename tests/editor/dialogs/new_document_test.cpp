@@ -9,7 +9,7 @@
 #include "editor/document/conversions.h"
 #include "editor/dialogs/new_document.h"
 #include "editor/document/undo.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
@@ -18,24 +18,17 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGenerator = "<META NAME=\"GENERATOR\" CONTENT=\"Quillet v1.3\">\r\n";
 
-class NewDocumentTest : public QuilletTest {
+class NewDocumentTest : public DialogTest {
 protected:
+    // Message boxes keep the fake's own answer here.
     void SetUp() override { StartEditing(); }
-
-    void Switches(int netscape, int ie) {
-        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(netscape);
-        ql.Settings.IEEnabled = static_cast<std::int16_t>(ie);
-    }
 
     // File > New with nothing unsaved, so no save question comes first.
     NewDocumentDialog& OpenNew() {
         ql.FileSaved = 1;
-        EXPECT_TRUE(driver.pickMenu(main(), "mnuFileNew"));
-        NewDocumentDialog* dialog = ql.NewHTML.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
+        NewDocumentDialog& dialog = OpenFromMenu("mnuFileNew", ql.NewHTML);
         EXPECT_FALSE(main().Enabled());
-        return *dialog;
+        return dialog;
     }
 
     void Retype(forms::EditControl& box, std::string_view text) {
@@ -44,12 +37,6 @@ protected:
             ASSERT_TRUE(driver.press(forms::vbKeyDelete));
         } else {
             ASSERT_TRUE(driver.type(text));
-        }
-    }
-
-    void Type(forms::EditControl& box, std::string_view text) {
-        if (!text.empty()) {
-            ASSERT_TRUE(driver.type(box, text));
         }
     }
 
@@ -452,8 +439,7 @@ TEST_F(NewDocumentTest, HelpAndTheOptionsDialogOverThisOne) {
     ql.DialogDir = "/srv";
     NewDocumentDialog& dialog = OpenNew();
     ASSERT_TRUE(driver.click(dialog.btnHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 804);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(804));
     ql.ReturnTarget = "main";
     ASSERT_TRUE(driver.click(dialog.btnOptions));
     EXPECT_EQ(ql.ReturnTarget, "NewHTML");

@@ -112,32 +112,12 @@ TEST_F(ObjectDialogTest, BrowsingOffersAnyFileAndGivesTheHtmlFilterBack) {
         ql.DialogDir = c.dialogDir;
         ObjectDialog& d = OpenObject();
         d.txtObjSrc.Text("old");
-        if (c.chosen) {
-            fake.commonDialog.ChooseFile(*c.chosen);
-        } else {
-            fake.commonDialog.CancelFile();
-        }
-        ASSERT_TRUE(driver.click(d.btnObjSrc));
+        ASSERT_NO_FATAL_FAILURE(Browse(d.btnObjSrc, c.chosen));
 
-        const auto& request = fake.commonDialog.FileRequests().back();
-        EXPECT_FALSE(request.save);
-        EXPECT_EQ(request.initDir, c.dialogDir);
-        EXPECT_EQ(request.fileName, "");
-        EXPECT_EQ(request.filter, "All Files|*.*");
+        EXPECT_EQ(ExpectOpenRequest(c.dialogDir).filter, "All Files|*.*");
         EXPECT_EQ(ql.Common->CMDialogHTML.Filter,
                   "HTML Files (*.html;*.htm)|*.html;*.htm|Plain Text (*.txt)|*.txt");
-        EXPECT_EQ(d.txtObjSrc.Text(), c.field);
-        if (*c.message) {
-            ASSERT_EQ(boxes().size(), 1u);
-            EXPECT_EQ(boxes()[0].text, c.message);
-            EXPECT_EQ(boxes()[0].style, 48);
-            EXPECT_EQ(boxes()[0].title, "Quillet");
-        } else {
-            EXPECT_TRUE(boxes().empty());
-        }
-        if (std::string(c.field) != "old") {
-            EXPECT_TRUE(d.btnObjectOK.hasFocus());
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectBrowsed(d.txtObjSrc, "old", c.field, c.message, d.btnObjectOK));
         ASSERT_TRUE(driver.click(d.btnObjectNO));
     }
 }
@@ -160,8 +140,7 @@ TEST_F(ObjectDialogTest, CancelLeavesTheDocumentAndHelpOpensItsTopic) {
     Given("abc", 1, 2);
     ObjectDialog& d = OpenObject();
     ASSERT_TRUE(driver.click(d.btnObjectHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 863);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(863));
     ASSERT_TRUE(driver.type(d.txtObjSrc, "a.mid"));
     ASSERT_TRUE(driver.press(forms::vbKeyEscape));
     EXPECT_EQ(document().Text(), "abc");

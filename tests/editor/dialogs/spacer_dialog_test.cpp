@@ -173,8 +173,7 @@ TEST_F(SpacerDialogTest, CancelLeavesTheDocumentAndHelpKeepsTheDialog) {
     Given("abc", 1, 2);
     SpacerDialog& d = OpenSpacer();
     ASSERT_TRUE(driver.click(d.btnSpaceHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 872);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(872));
     EXPECT_TRUE(d.Visible());
 
     ASSERT_TRUE(driver.type(d.txtSpaceSize, "8"));

@@ -6,41 +6,19 @@
 
 #include "editor/document/conversions.h"
 #include "editor/dialogs/table_dialog.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
-using platform::headless::MsgBoxCall;
 
-class TableDialogTest : public QuilletTest {
+class TableDialogTest : public DialogTest {
 protected:
-    void SetUp() override {
-        StartEditing();
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
-    }
-
-    void Switches(int netscape, int ie) {
-        ql.Settings.NetscapeEnabled = static_cast<std::int16_t>(netscape);
-        ql.Settings.IEEnabled = static_cast<std::int16_t>(ie);
-    }
-
     TableDialog& OpenTable() {
-        EXPECT_TRUE(driver.pickMenu(main(), "mnuInsTblNew"));
-        TableDialog* dialog = ql.frmTable.loaded();
-        EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog && dialog->Visible());
+        TableDialog& dialog = OpenFromMenu("mnuInsTblNew", ql.frmTable);
         EXPECT_FALSE(main().Enabled());
-        return *dialog;
+        return dialog;
     }
-
-    void Type(forms::EditControl& box, std::string_view text) {
-        if (!text.empty()) {
-            ASSERT_TRUE(driver.type(box, text));
-        }
-    }
-
-    const std::vector<MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
 };
 
 std::vector<std::string> Items(const forms::ComboBox& list) {
@@ -212,10 +190,7 @@ TEST_F(TableDialogTest, RefusedWidthsShowTheirMessageAndLeaveTheDialogOpen) {
         TableDialog& dialog = OpenTable();
         Type(dialog.cmbTblWidth, width);
         ASSERT_TRUE(driver.click(dialog.btnTableOK));
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, message);
-        EXPECT_EQ(boxes()[0].style, 48);
-        EXPECT_EQ(boxes()[0].title, "Quillet");
+        ASSERT_NO_FATAL_FAILURE(ExpectOneWarning(message));
         EXPECT_TRUE(dialog.Visible());
         EXPECT_EQ(document().Text(), "row");
         EXPECT_EQ(dialog.ActiveControl(), &dialog.cmbTblWidth);
@@ -252,8 +227,7 @@ TEST_F(TableDialogTest, CancelAndHelp) {
     Given("row", 1, 2);
     TableDialog& dialog = OpenTable();
     ASSERT_TRUE(driver.click(dialog.btnTblHelp));
-    ASSERT_FALSE(fake.help.Calls().empty());
-    EXPECT_EQ(fake.help.Calls().back().data, 828);
+    ASSERT_NO_FATAL_FAILURE(ExpectLastHelpTopic(828));
     EXPECT_TRUE(dialog.Visible());
     Type(dialog.txtTblCaption, "C");
     ASSERT_TRUE(driver.click(dialog.btnTableCancel));
@@ -264,7 +238,8 @@ TEST_F(TableDialogTest, CancelAndHelp) {
     EXPECT_EQ(main().MousePointer(), 0);
 }
 
-// Edit Current Tag is not here yet: the test sets up what it leaves behind.
+// The edit state is set by hand once the dialog is open, so that the dialog's
+// edit mode is tested apart from the scan that finds the tag.
 TEST_F(TableDialogTest, EditModeReplacesTheSelectedTableAndCaption) {
     const std::string text = "<TABLE BORDER><CAPTION>Old</CAPTION>\r\n<TR>\r\n</TABLE>";
     // Edit Current Tag selects the start tag and the caption after it.

@@ -10,26 +10,18 @@
 #include "editor/dialogs/tag_insert.h"
 #include "editor/window/toolbar_layout.h"
 #include "editor/document/undo.h"
-#include "tests/editor/quillet_fixture.h"
+#include "tests/editor/element_dialog_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
 using Names = std::vector<std::string>;
 using Captions = std::vector<std::pair<std::string, std::string>>;
-// A field set by name: text for text and combo boxes (a drop-down list selects
-// the equal item), "0" or "1" for check boxes.
-using Fields = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* NL = "\r\n";
 
-class TagInsertTest : public QuilletTest {
+class TagInsertTest : public DialogTest {
 protected:
-    void SetUp() override {
-        StartEditing();
-        fake.messageBox.AlwaysAnswer(platform::vbOK);
-    }
-
     // What the menu commands do, for any start text and either switch state.
     TagInsertDialog& Open(const std::string& start, const std::string& end = "", bool enhanced = false) {
         ql.Settings.NetscapeEnabled = enhanced ? 1 : 0;
@@ -48,31 +40,11 @@ protected:
     // [tagStart, tagStart + tagLength) selected, the old selection kept.
     TagInsertDialog& OpenForEdit(const std::string& start, long tagStart, long tagLength, long oldStart,
                                  long oldLength, const std::string& extra = "") {
-        ql.TagEdit.EditMode = 1;
-        ql.TagEdit.EditSelStart = static_cast<std::int16_t>(oldStart);
-        ql.TagEdit.EditSelLength = static_cast<std::int16_t>(oldLength);
-        ql.TagEdit.ExtraAttributes = extra;
-        document().select(tagStart, tagLength);
-        document().Enabled(false);
-        main().Enabled(false);
-        main().MousePointer(11);
+        MarkTagEdited(tagStart, tagLength, oldStart, oldLength, extra);
         TagInsertDialog& dialog = *ql.TagInsert;
         dialog.txtTagStart.Text(start);
         dialog.Visible(true);
         return dialog;
-    }
-
-    static void Fill(TagInsertDialog& dialog, const Fields& fields) {
-        for (const auto& [name, value] : fields) {
-            forms::Control* control = dialog.control(name);
-            ASSERT_NE(control, nullptr) << name;
-            if (auto* check = dynamic_cast<forms::CheckBox*>(control)) {
-                check->Value(value == "1" ? 1 : 0);
-            } else if (auto* box = dynamic_cast<forms::EditControl*>(control)) {
-                box->Text(value);
-                ASSERT_EQ(box->Text(), value) << name << " has no such item";
-            }
-        }
     }
 
     bool dialogOpen() const { return ql.TagInsert.isLoaded(); }
@@ -96,8 +68,6 @@ protected:
         }
         return captions;
     }
-
-    const std::vector<platform::headless::MsgBoxCall>& boxes() { return fake.messageBox.Calls(); }
 };
 
 // ---- presets from the menu commands ----------------------------------------------------
@@ -590,10 +560,7 @@ TEST_F(TagInsertTest, RefusesBadNumbersWithTheFieldsMessage) {
         TagInsertDialog& dialog = Open(c.start, "", c.enhanced);
         Fill(dialog, c.fields);
         ASSERT_TRUE(driver.click(dialog.btnTagOK));
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, c.message);
-        EXPECT_EQ(boxes()[0].style, 48);
-        EXPECT_EQ(boxes()[0].title, "Quillet");
+        ASSERT_NO_FATAL_FAILURE(ExpectOneWarning(c.message));
         EXPECT_TRUE(dialogOpen());
         EXPECT_TRUE(dialog.Visible());
         EXPECT_EQ(document().Text(), "[x]");
@@ -872,9 +839,7 @@ TEST_F(TagInsertTest, HelpOpensTheElementsTopicAndLeavesTheDialogOpen) {
     ASSERT_TRUE(driver.pickMenu(main(), "mnuInsRule"));
     TagInsertDialog& dialog = *ql.TagInsert.loaded();
     ASSERT_TRUE(driver.click(dialog.btnHelp));
-    ASSERT_EQ(fake.help.Calls().size(), 1u);
-    EXPECT_EQ(fake.help.Calls()[0].command, platform::HELP_CONTEXT);
-    EXPECT_EQ(fake.help.Calls()[0].data, 807);
+    ASSERT_NO_FATAL_FAILURE(ExpectHelpTopic(807));
     EXPECT_TRUE(dialog.Visible());
 }
 
@@ -887,11 +852,7 @@ TEST_F(TagInsertTest, BrowseEntersAPathRelativeToTheDocument) {
     EXPECT_EQ(dialog.txtListHeader.Text(), "../Sounds/A.wav");
     EXPECT_TRUE(dialog.btnTagOK.Enabled());
     EXPECT_TRUE(dialog.txtListHeader.hasFocus());
-    const platform::FileDialogRequest& request = fake.commonDialog.FileRequests().back();
-    EXPECT_EQ(request.title, kSoundDialogTitle);
-    EXPECT_EQ(request.initDir, "/home/ann/Web/pages");
-    EXPECT_EQ(request.fileName, "");
-    EXPECT_FALSE(request.save);
+    EXPECT_EQ(ExpectOpenRequest("/home/ann/Web/pages").title, kSoundDialogTitle);
 }
 
 TEST_F(TagInsertTest, BrowseForAFrameUsesTheHtmlDialog) {
@@ -910,10 +871,7 @@ TEST_F(TagInsertTest, BrowseRefusesAFileThatNoRelativePathReaches) {
     fake.commonDialog.ChooseFile("/srv/site/menu.htm");
     ASSERT_TRUE(driver.click(frame.btnBrowse));
     EXPECT_EQ(frame.txtListHeader.Text(), "keep.htm");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "HTML file must be located on the same drive as the HTML file.");
-    EXPECT_EQ(boxes()[0].style, 48);
-    EXPECT_EQ(boxes()[0].title, "Quillet");
+    ASSERT_NO_FATAL_FAILURE(ExpectOneWarning("HTML file must be located on the same drive as the HTML file."));
     ASSERT_TRUE(driver.click(frame.btnTagNO));
 
     TagInsertDialog& sound = Open("<BGSOUND");
