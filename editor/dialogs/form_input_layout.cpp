@@ -82,7 +82,11 @@ const std::vector<KindLayout>& KindLayouts() {
                    {.control = "txtInput1"},
                    {.control = "lblInput2"},
                    {.control = "txtInput2"},
-                   {.control = "lblInput3", .caption = "&Upper Bounds", .left = 2820},
+                   // Set at 2820 like its neighbour below, this label ends 165
+                   // twips short of its field and its caption reaches under the
+                   // name field; with its right edge beside its field, as in every
+                   // other layout of this dialog, the caption stands clear.
+                   {.control = "lblInput3", .caption = "&Upper Bounds", .left = 2940},
                    {.control = "txtInput3", .left = 4380},
                    {.control = "lblInput4", .caption = "&Lower Bounds", .left = 2820},
                    {.control = "txtInput4", .left = 4380},

@@ -3,6 +3,8 @@
 // and no control reaches past the frame or window that holds it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +73,26 @@ QSizeF TextSize(const QWidget* widget, const QString& text, int flags = Qt::Text
 // label itself given room to spare below it and, when it does not wrap, on
 // the side its text runs out to (its drawing wraps, underlines the access
 // key and hints the glyphs as the screen does, which metrics alone miss).
+// The bounds of the ink in a picture of a label: whatever differs from the
+// commonest colour, the background. Empty when there is none.
+QRect InkBounds(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column) ++counts[image.pixel(column, row)];
+    if (counts.empty()) return {};
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const auto isInk = [&](QRgb pixel) {
+        return std::abs(qGray(pixel) - qGray(background)) > 40 || std::abs(qRed(pixel) - qRed(background)) > 40 ||
+               std::abs(qBlue(pixel) - qBlue(background)) > 40;
+    };
+    QRect bounds;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column)
+            if (isInk(image.pixel(column, row))) bounds |= QRect(column, row, 1, 1);
+    return bounds;
+}
+
 QSizeF DrawnExtent(QLabel* label) {
     const QRect design = label->geometry();
     const int spare = 4 * label->fontMetrics().height();
@@ -79,32 +101,35 @@ QSizeF DrawnExtent(QLabel* label) {
     const int before = alignment & (Qt::AlignRight | Qt::AlignHCenter) ? sideways : 0;
     const int after = alignment & Qt::AlignRight ? 0 : sideways;
     label->setGeometry(design.adjusted(-before, 0, after, spare));
-    const QImage image = label->grab().toImage();
+    const QRect ink = InkBounds(label->grab().toImage()).translated(-before, 0);
     label->setGeometry(design);
-    // Ink is whatever differs from the commonest colour, the background.
-    std::map<QRgb, int> counts;
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column) ++counts[image.pixel(column, row)];
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    const auto isInk = [&](QRgb pixel) {
-        return std::abs(qGray(pixel) - qGray(background)) > 40 || std::abs(qRed(pixel) - qRed(background)) > 40 ||
-               std::abs(qBlue(pixel) - qBlue(background)) > 40;
-    };
-    int left = design.width(), top = design.height(), right = 0, bottom = 0;
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column)
-            if (isInk(image.pixel(column, row))) {
-                left = std::min(left, column - before);
-                top = std::min(top, row);
-                right = std::max(right, column + 1 - before);
-                bottom = std::max(bottom, row + 1);
-            }
+    if (ink.isEmpty()) return QSizeF(0, 0);
     // Ink before the design's left edge counts as much again.
     const auto extent = [](int low, int high, int size) {
         return std::max(high, low < 0 ? size : 0) - std::min(low, 0);
     };
-    return QSizeF(extent(left, right, design.width()), extent(top, bottom, design.height()));
+    return QSizeF(extent(ink.left(), ink.right() + 1, design.width()),
+                  extent(ink.top(), ink.bottom() + 1, design.height()));
+}
+
+// A control with a window of its own, drawn over the labels beside it.
+bool DrawnOverLabels(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget);
+}
+
+// The controls beside a label that cover part of its caption's ink.
+std::vector<std::string> CoveringControls(QLabel* label) {
+    std::vector<std::string> covering;
+    if (label->text().isEmpty() || !label->parentWidget()) return covering;
+    const QRect ink = InkBounds(label->grab().toImage()).translated(label->pos());
+    if (ink.isEmpty()) return covering;
+    for (QObject* child : label->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (!sibling || sibling == label || !sibling->isVisible() || !DrawnOverLabels(sibling)) continue;
+        if (sibling->geometry().intersects(ink)) covering.push_back(sibling->objectName().toStdString());
+    }
+    return covering;
 }
 
 // QLineEdit draws its text 2 pixels in from each side of its contents.
@@ -246,6 +271,10 @@ void Check(const qtbackend::Backend& backend, const forms::Form& form, const std
             misfits.push_back(where + " reaches out of its container: " + Size(QSizeF(widget->size())) + " at " +
                               std::to_string(widget->x()) + "," + std::to_string(widget->y()) + " in " +
                               Size(QSizeF(widget->parentWidget()->size())));
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            for (const std::string& cover : CoveringControls(label))
+                misfits.push_back(where + " \"" + label->text().toStdString() + "\" lies partly under " + cover);
         }
         for (const Fit& fit : FitsOf(*control, widget))
             if (!fit.fits() && !KnownTail(where, fit))

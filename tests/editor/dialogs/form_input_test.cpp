@@ -171,6 +171,7 @@ TEST_F(FormInputTest, PlacesTheFieldsThatMove) {
         {"mnuInsFormSelectItem", "chkInputEnable", 1380, 900, 1395, 315},
         {"mnuInsFormSelectNew", "chkInput1", 720, 540, 1635, 315},
         {"mnuInsFormSelectNew", "chkInputEnable", 720, 900, 1395, 315},
+        {"mnuInsFormRange", "lblInput3", 2940, 300, 1395, 195},
         {"mnuInsFormRange", "lblInput4", 2820, 720, 1455, 195},
         {"mnuInsFormRange", "txtInput3", 4380, 240, 435, 315},
         {"mnuInsFormRange", "chkInputEnable", 3420, 1020, 1395, 315},
