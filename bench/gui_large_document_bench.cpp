@@ -10,7 +10,10 @@
 // window (DISPLAY set, QT_QPA_PLATFORM unset) for the CPU row; offscreen, the
 // paint costs differ.
 //
-//     bench_gui_large_document_bench [seconds to watch the CPU after the open]
+//     bench_gui_large_document_bench [seconds to watch the CPU after the open] [rows]
+//
+// rows, if given, names the rows to run, any of: open (with the CPU after it),
+// typing (100 MB), line (the one-line documents), backlog.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -184,6 +187,8 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
 
 int main(int argc, char** argv) {
     const double watchSeconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+    const std::string rows = argc > 2 ? argv[2] : "open,typing,line,backlog";
+    auto wanted = [&rows](const char* row) { return rows.find(row) != std::string::npos; };
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -205,38 +210,40 @@ int main(int argc, char** argv) {
     Row("case", "Quillet", "machine, same bytes");
 
     // Opening: as File > Open reads a file into the whole document.
-    const long startKb = StatusKilobytes("VmRSS:");
-    const Clock::time_point openStart = Clock::now();
-    window.Document().select(0, static_cast<long>(window.Document().length()));
-    quillet::ReadDocument(ql, path);
-    window.Answer();
-    const double openMs = Ms(Clock::now() - openStart);
-    const double peakMb = static_cast<double>(StatusKilobytes("VmHWM:") - startKb) / 1e3;
-    const double readMs = PlainReadMs(path);
-    const double findMs = MemmemMs(window.Document().Text());
-    Row("open 50 MB, Enter to window answering", Format("%.0f ms", openMs),
-        Format("plain read %.0f ms, memmem %.0f ms", readMs, findMs));
-    Row("peak memory of the open, over start-up", Format("%.0f MB (%.2f x the file)", peakMb, peakMb / fileMb),
-        Format("the file: %.0f MB", fileMb));
-
-    // What the program does on its own once the window answers; then keys in
-    // the middle of the document it just opened.
-    {
-        const double cpuStart = CpuSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(static_cast<int>(watchSeconds * 1000), &loop, &QEventLoop::quit);
-        loop.exec();
-        const double cpu = CpuSeconds() - cpuStart;
-        window.Document().SelStart(static_cast<long>(window.Document().length() / 2));
+    if (wanted("open")) {
+        const long startKb = StatusKilobytes("VmRSS:");
+        const Clock::time_point openStart = Clock::now();
+        window.Document().select(0, static_cast<long>(window.Document().length()));
+        quillet::ReadDocument(ql, path);
         window.Answer();
-        std::vector<double> keys;
-        for (int i = 0; i < 11; ++i) keys.push_back(window.TypeKey());
-        Row(Format("CPU busy in %.0f s after opening 50 MB", watchSeconds).c_str(),
-            Format("%.2f s (then a key %.2f ms)", cpu, Median(keys)), "0 s");
+        const double openMs = Ms(Clock::now() - openStart);
+        const double peakMb = static_cast<double>(StatusKilobytes("VmHWM:") - startKb) / 1e3;
+        const double readMs = PlainReadMs(path);
+        const double findMs = MemmemMs(window.Document().Text());
+        Row("open 50 MB, Enter to window answering", Format("%.0f ms", openMs),
+            Format("plain read %.0f ms, memmem %.0f ms", readMs, findMs));
+        Row("peak memory of the open, over start-up", Format("%.0f MB (%.2f x the file)", peakMb, peakMb / fileMb),
+            Format("the file: %.0f MB", fileMb));
+
+        // What the program does on its own once the window answers; then keys in
+        // the middle of the document it just opened.
+        {
+            const double cpuStart = CpuSeconds();
+            QEventLoop loop;
+            QTimer::singleShot(static_cast<int>(watchSeconds * 1000), &loop, &QEventLoop::quit);
+            loop.exec();
+            const double cpu = CpuSeconds() - cpuStart;
+            window.Document().SelStart(static_cast<long>(window.Document().length() / 2));
+            window.Answer();
+            std::vector<double> keys;
+            for (int i = 0; i < 11; ++i) keys.push_back(window.TypeKey());
+            Row(Format("CPU busy in %.0f s after opening 50 MB", watchSeconds).c_str(),
+                Format("%.2f s (then a key %.2f ms)", cpu, Median(keys)), "0 s");
+        }
     }
 
     // Typing at three places of 100 MB.
-    {
+    if (wanted("typing")) {
         const std::string text = PageLines(100'000'000);
         window.Load(text);
         const double findMs = MemmemMs(window.Document().Text());
@@ -263,6 +270,7 @@ int main(int argc, char** argv) {
 
     // One-line documents: a key at each end and its Undo.
     for (std::size_t megabytes : {10, 1}) {
+        if (!wanted("line")) break;
         const std::string text = OneLine(megabytes * 1'000'000);
         window.Load(text);
         const double findMs = MemmemMs(window.Document().Text());
@@ -282,7 +290,7 @@ int main(int argc, char** argv) {
     }
 
     // The backlog of 200 keys at the end of 20 MB.
-    {
+    if (wanted("backlog")) {
         const std::string text = PageLines(20'000'000);
         window.Load(text);
         window.Document().SelStart(static_cast<long>(text.size()));

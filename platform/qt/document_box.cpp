@@ -100,6 +100,10 @@ void DocumentBox::Configure() {
     Send(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0);
     Send(SCI_SETSELECTIONMODE, SC_SEL_STREAM);
     setAutoIndent(false);
+    // QScintilla switches annotations on, and with them Scintilla lays out the
+    // whole changed line on every change to count its wrapped lines: a third
+    // of a second a key in a 1 MB line. The box has no annotations.
+    Send(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -318,6 +322,20 @@ void DocumentBox::resizeEvent(QResizeEvent* event) {
         pageLines_ = lines;
         client_->PageLinesChanged(lines);
     }
+}
+
+// QScintilla answers being enabled or disabled by setting the caret's style
+// and the text's colours again, each of which throws away the layout of every
+// line: the next paint lays the caret's line out anew, as long as a key in a
+// one-line document, and Undo disables the box while it works. The palette
+// already keeps the colours when disabled, and a disabled box has no focus,
+// so no caret shows.
+void DocumentBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        QAbstractScrollArea::changeEvent(event);
+        return;
+    }
+    QsciScintilla::changeEvent(event);
 }
 
 // Keys and composed text reach the model before they come here (the backend
