@@ -59,9 +59,10 @@ struct EditedTagKeeps {
     // The attributes of an edited table's caption tag that no field takes,
     // each with its leading blank, for the rebuilt caption tag.
     std::string CaptionAttributes;
-    // The text between an edited table's tag and its caption tag (a line
-    // break, an indent), put back between the rebuilt ones.
-    std::string CaptionLead;
+    // The text between an edited table's or list's tag and the caption or
+    // list header rebuilt with it (a line break, an indent), put back between
+    // the rebuilt ones.
+    std::string InnerTagLead;
     // The edited tag closed itself ("<br/>"), and so does the rebuilt one.
     bool ClosesItself = false;
 };

@@ -23,10 +23,10 @@ void AppendExtraAttributes(Quillet& ql, std::string& tag) {
     ql.TagKeeps.ClosesItself = false;
 }
 
-void AppendCaptionLead(Quillet& ql, std::string& text) {
+void AppendInnerTagLead(Quillet& ql, std::string& text) {
     if (!InEditMode(ql)) return;
-    text += ql.TagKeeps.CaptionLead;
-    ql.TagKeeps.CaptionLead.clear();
+    text += ql.TagKeeps.InnerTagLead;
+    ql.TagKeeps.InnerTagLead.clear();
 }
 
 void AppendCaptionAttributes(Quillet& ql, std::string& tag) {

@@ -40,9 +40,9 @@ bool InEditMode(const Quillet& ql);
 void AppendExtraAttributes(Quillet& ql, std::string& tag);
 // Edit mode only: the same for the caption tag of an edited table.
 void AppendCaptionAttributes(Quillet& ql, std::string& tag);
-// Edit mode only: the text that stood between the edited table's tag and its
-// caption.
-void AppendCaptionLead(Quillet& ql, std::string& text);
+// Edit mode only: the text that stood between the edited table's or list's
+// tag and its caption or list header.
+void AppendInnerTagLead(Quillet& ql, std::string& text);
 
 // `main` and `Document` enabled again, and the focus back in the document.
 void ReturnToDocument(Quillet& ql);

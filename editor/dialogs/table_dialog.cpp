@@ -155,7 +155,7 @@ std::optional<std::string> TableDialog::BuildTable() {
     AppendExtraAttributes(ql, tag);
     tag += '>';
     if (!txtTblCaption.Text().empty()) {
-        AppendCaptionLead(ql, tag);
+        AppendInnerTagLead(ql, tag);
         tag += "<CAPTION";
         if (!cmbTblCaptionAlign.Text().empty()) AppendAttribute(tag, "ALIGN", cmbTblCaptionAlign.Text());
         if (!cmbTblCaptionValign.Text().empty()) AppendAttribute(tag, "VALIGN", cmbTblCaptionValign.Text());

@@ -135,7 +135,10 @@ void TagInsertDialog::btnTagOK_Click() {
     tag += ">";
     const bool editMode = InEditMode(ql);
     if (!editMode && OneOf(kLineEndingElements, start)) tag += ql.NewLine;
-    if (list && !txtListHeader.Text().empty()) tag += "<LH" + headerAttributes + ">" + txtListHeader.Text() + "</LH>";
+    if (list && !txtListHeader.Text().empty()) {
+        AppendInnerTagLead(ql, tag);
+        tag += "<LH" + headerAttributes + ">" + txtListHeader.Text() + "</LH>";
+    }
     if (editMode && start == "<H") {
         ReturnToDocument(ql);
         Hide();

@@ -227,7 +227,7 @@ void EditCurrentTag(Quillet& ql) {
     ql.TagEdit.EditMode = 1;
     ql.TagEdit.ExtraAttributes.clear();
     ql.TagKeeps.CaptionAttributes.clear();
-    ql.TagKeeps.CaptionLead.clear();
+    ql.TagKeeps.InnerTagLead.clear();
     ql.TagKeeps.ClosesItself = false;
     bool headPassed = false;
 

@@ -376,6 +376,7 @@ void WidenOverListHeader(Quillet& ql, forms::Form& dialog, const std::string& ta
     const Span listTag = Selected(ql);
     const int tries = tag == "<DL" ? 1 : 11;
     if (FindTagAfter(ql, listTag.end, tries, "<LH")) {
+        ql.TagKeeps.InnerTagLead = TextBetween(ql, listTag.end, Selected(ql).start);
         const long nameEnd = Selected(ql).start + 3;
         // Read to its end, the header tag is selected whole; a quoted value may
         // hold blanks and ">".
@@ -393,6 +394,7 @@ void WidenOverListHeader(Quillet& ql, forms::Form& dialog, const std::string& ta
             SelectSpan(ql, {listTag.start, static_cast<long>(headerEnd->at + headerEnd->length)});
             return;
         }
+        ql.TagKeeps.InnerTagLead.clear();
     }
     // Without a header, or with one never closed, only the list tag is rebuilt.
     SelectSpan(ql, listTag);
@@ -710,7 +712,7 @@ void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
     const Span tableTag = Selected(ql);
     if (FindTagAfter(ql, tableTag.end, 11, "<CAPTION")) {
         std::string& kept = ql.TagKeeps.CaptionAttributes;
-        ql.TagKeeps.CaptionLead = TextBetween(ql, tableTag.end, Selected(ql).start);
+        ql.TagKeeps.InnerTagLead = TextBetween(ql, tableTag.end, Selected(ql).start);
         for (std::string word = NextTagWord(ql); !word.empty(); word = NextTagWord(ql)) {
             const std::string attribute = runtime::UCase(word);
             std::string written;
@@ -741,7 +743,7 @@ void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
             return;
         }
         kept.clear();
-        ql.TagKeeps.CaptionLead.clear();
+        ql.TagKeeps.InnerTagLead.clear();
     }
     // Without a caption, or with one never closed, only the table tag is rebuilt.
     SelectSpan(ql, tableTag);

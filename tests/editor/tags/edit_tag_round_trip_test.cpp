@@ -232,6 +232,8 @@ TEST_F(EditTagRoundTripTest, DocumentBodyAndListHeaders) {
          "<BODY BGCOLOR=white TEXT=#000000 onload=\"init()\">\r\nx\r\n</body>"},
         {"list header with attributes", "<UL><LH CLASS=x>Fruit</LH><LI>a</UL>", 2,
          "<UL><LH CLASS=x>Fruit</LH><LI>a</UL>"},
+        {"list header on a line of its own", "<ul>\r\n  <lh>Fruit</lh>\r\n<li>a</ul>", 2,
+         "<UL>\r\n  <LH>Fruit</LH>\r\n<li>a</ul>"},
     };
     Run(cases);
 }
