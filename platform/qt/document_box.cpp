@@ -22,9 +22,11 @@ using Base = QsciScintillaBase;
 
 constexpr long kNotifiedChanges = Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE;
 
-// Up to this many lines Scintilla may wrap the whole document in the
-// background; beyond, it wraps the lines it shows when it shows them.
+// Up to this many lines and bytes Scintilla may wrap the whole document in
+// the background; beyond, it wraps the lines it shows when it shows them.
+// A line of the view is at most a few kilobytes, so the bytes count too.
 constexpr long kIdleWrapLines = 5000;
+constexpr std::size_t kIdleWrapBytes = 1 << 20;
 
 int ButtonCode(Qt::MouseButtons buttons) {
     int code = 0;
@@ -126,9 +128,12 @@ void DocumentBox::WatchIdleWork() {
     watchingForIdleTimer_ = false;
 }
 
-bool DocumentBox::IdleWorkAllowed() const { return Send(SCI_GETLINECOUNT) <= kIdleWrapLines; }
+bool DocumentBox::IdleWorkAllowed() const {
+    return Send(SCI_GETLINECOUNT) <= kIdleWrapLines && ViewLength() <= kIdleWrapBytes;
+}
 
 bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::UpdateRequest) ShowCaret();
     if (watchingForIdleTimer_ && event->type() == QEvent::ChildAdded && idleTimerObject_ == nullptr &&
         qstrcmp(watched->metaObject()->className(), "QsciScintillaQt") == 0) {
         // Still being built: what it is shows when its events come.
@@ -147,34 +152,70 @@ bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
 
 void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_view bytes) {
     applyingModel_ = true;
-    ReplaceQuietly(start, length, bytes);
+    ChangeText(start, length, &bytes, bytes.size(), [&](auto&& insert) { insert(bytes); });
     applyingModel_ = false;
 }
 
 void DocumentBox::ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                   const forms::PieceSource& next) {
     applyingModel_ = true;
-    Change(start, length, true, sizeHint, [&](auto&& insert) {
+    ChangeText(start, length, nullptr, sizeHint, [&](auto&& insert) {
         std::string piece;
         while (next(piece)) insert(piece);
     });
     applyingModel_ = false;
 }
 
-void DocumentBox::ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes) {
+// The model's change, in the text's positions: carried out on the view
+// between the soft breaks, which then follow the text.
+template <class Put>
+void DocumentBox::ChangeText(std::size_t start, std::size_t length, const std::string_view* bytes,
+                             std::size_t sizeHint, Put&& put) {
     const std::size_t size = Length();
     start = std::min(start, size);
     length = std::min(length, size - start);
-    Change(start, length, ManyLines(start, length, bytes), bytes.size(), [&](auto&& insert) { insert(bytes); });
+    const bool wholeText = start == 0 && length == size;
+    const std::size_t viewStart = wholeText ? 0 : softBreaks_.ViewOf(start);
+    const std::size_t viewEnd = wholeText    ? ViewLength()
+                                : length == 0 ? viewStart
+                                              : softBreaks_.ViewOfEnd(start + length);
+    // Pieces, and anything long, may hold many lines or a line to cut.
+    constexpr std::size_t kLongInsertion = 64 * 1024;
+    const bool manyLines = bytes == nullptr || bytes->size() > kLongInsertion ||
+                           ManyLines(viewStart, viewEnd - viewStart, *bytes);
+    Change(viewStart, viewEnd - viewStart, manyLines, sizeHint, put, [&](std::size_t inserted) {
+        if (wholeText)
+            softBreaks_.Clear();
+        else
+            softBreaks_.Replaced(start, length, inserted);
+        BreakLongLines(start, start + inserted);
+    });
+    // Scintilla moved the caret with the bytes; the model's selection stands
+    // until the model says otherwise, even where the caret lay in the
+    // replaced range.
+    if (Anchor() != reportedAnchor_ || Caret() != reportedCaret_)
+        Send(SCI_SETSELECTION, static_cast<unsigned long>(softBreaks_.ViewOf(reportedCaret_)),
+             static_cast<long>(softBreaks_.ViewOf(reportedAnchor_)));
 }
 
-// Takes [start, start + length) out and lets `put` insert the new bytes, in
-// one piece or many, with every notification off.
-template <class Put>
-void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put) {
-    const std::size_t size = Length();
+// Scintilla's own change taken back, in the view's positions: the soft
+// breaks stay as they are.
+void DocumentBox::ReplaceView(std::size_t start, std::size_t length, std::string_view bytes) {
+    Change(start, length, ManyLines(start, length, bytes), bytes.size(), [&](auto&& insert) { insert(bytes); },
+           [](std::size_t) {});
+}
+
+// Takes the view's [start, start + length) out and lets `put` insert the new
+// bytes, in one piece or many, with every notification off; `after` learns
+// how many went in while wrapping is still off.
+template <class Put, class After>
+void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put,
+                         After&& after) {
+    const std::size_t size = ViewLength();
     start = std::min(start, size);
     length = std::min(length, size - start);
+    joinedValid_ = false;
+    if (!joined_.empty()) std::string().swap(joined_);
     Send(SCI_SETMODEVENTMASK, 0);
     // Scintilla keeps wrapped lines in a structure that costs time in
     // proportion to the document for every line inserted or removed (a 1 MB
@@ -190,12 +231,10 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
     std::size_t at = start;
     auto insert = [&](std::string_view bytes) {
         if (bytes.empty()) return;
-        if (wholeText) {
+        if (wholeText)
             SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
-        } else {
-            Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), static_cast<long>(at));
-            SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.data());
-        }
+        else
+            ViewInsert(at, bytes);
         at += bytes.size();
     };
     if (wholeText) {
@@ -204,11 +243,10 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
         // whole text into a larger buffer (40 ms at 50 MB).
         Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
     } else if (length > 0) {
-        Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
-        // Scintilla asserts on a null text pointer.
-        SendScintilla(SCI_REPLACETARGET, uintptr_t{0}, "");
+        ViewDelete(start, length);
     }
     put(insert);
+    after(at - start);
     if (readOnly) Send(SCI_SETREADONLY, 1);
     if (wrap != SC_WRAP_NONE) {
         Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
@@ -220,6 +258,103 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
         idleStopped_ = false;
         if (auto* timer = qobject_cast<QTimer*>(idleTimerObject_.data())) timer->start(0);
     }
+}
+
+void DocumentBox::ViewInsert(std::size_t view, std::string_view bytes) {
+    Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(view), static_cast<long>(view));
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.data());
+}
+
+void DocumentBox::ViewDelete(std::size_t view, std::size_t length) {
+    Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(view), static_cast<long>(view + length));
+    // Scintilla asserts on a null text pointer.
+    SendScintilla(SCI_REPLACETARGET, uintptr_t{0}, "");
+}
+
+std::string_view DocumentBox::ViewRange(std::size_t view, std::size_t length) const {
+    if (length == 0) return {};
+    const auto* bytes = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, view, static_cast<long>(length)));
+    return {bytes, length};
+}
+
+std::size_t DocumentBox::LineLengthAt(std::size_t view) const {
+    const long line = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(view));
+    return static_cast<std::size_t>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)) -
+                                    Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+}
+
+// After a change of the text's [from, to): every view line it touched that
+// is now longer than SoftBreaks::kLongest is cut into pieces, and a soft break
+// at either edge that no longer parts two long pieces goes.
+void DocumentBox::BreakLongLines(std::size_t from, std::size_t to) {
+    const long firstLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(softBreaks_.ViewOf(from)));
+    const long lastLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(softBreaks_.ViewOfEnd(to)));
+    const auto regionStart = static_cast<std::size_t>(Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine)));
+    const auto regionEnd = static_cast<std::size_t>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lastLine)));
+    // No soft break lies inside the region: those of the changed range went
+    // with it, and the rest stand at line starts.
+    std::vector<std::size_t> cuts;
+    if (regionEnd - regionStart > SoftBreaks::kLongest) {
+        const std::string_view region = ViewRange(regionStart, regionEnd - regionStart);
+        const char* const bytes = region.data();
+        const std::size_t n = region.size();
+        // The last line end in [at, at + count): any LF will do, a CR only
+        // where no LF is.
+        auto lastLineEnd = [&](std::size_t at, std::size_t count) -> const char* {
+            const void* lf = ::memrchr(bytes + at, '\n', count);
+            return static_cast<const char*>(lf != nullptr ? lf : ::memrchr(bytes + at, '\r', count));
+        };
+        // Lines of up to kLongest bytes are passed over a window at a time.
+        for (std::size_t line = 0; n - line > SoftBreaks::kLongest;) {
+            if (const char* end = lastLineEnd(line, SoftBreaks::kLongest + 1)) {
+                line = static_cast<std::size_t>(end - bytes) + 1;
+                continue;
+            }
+            const auto* lf = static_cast<const char*>(std::memchr(bytes + line, '\n', n - line));
+            const std::size_t lfAt = lf != nullptr ? static_cast<std::size_t>(lf - bytes) : n;
+            const auto* cr = static_cast<const char*>(std::memchr(bytes + line, '\r', lfAt - line));
+            const std::size_t length = (cr != nullptr ? static_cast<std::size_t>(cr - bytes) : lfAt) - line;
+            for (std::size_t cut : CutsOfLongLine(region.substr(line, length))) cuts.push_back(line + cut);
+            line += length;
+        }
+    }
+    if (!cuts.empty()) {
+        const std::size_t textStart = softBreaks_.TextOf(regionStart);
+        std::vector<std::size_t> added;
+        added.reserve(cuts.size());
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            ViewInsert(regionStart + cuts[i] + i, "\n");
+            added.push_back(textStart + cuts[i]);
+        }
+        softBreaks_.AddAll(added);
+    }
+    // The edges: the line end after the region (a soft LF, or one behind a
+    // CR, which Scintilla reads as CR LF), then the LF before it.
+    const auto endLf = static_cast<std::size_t>(
+        Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lastLine + static_cast<long>(cuts.size()))));
+    if (Send(SCI_GETCHARAT, static_cast<unsigned long>(endLf)) == '\r') TidySoftBreakAt(endLf + 1);
+    TidySoftBreakAt(endLf);
+    if (regionStart > 0) TidySoftBreakAt(regionStart - 1);
+}
+
+// Takes out the soft LF at view position `view`, if one stands there, where
+// it parts nothing worth parting: it stands next to a line end or at an end
+// of the text, or a piece beside it is short and the two fit in one.
+void DocumentBox::TidySoftBreakAt(std::size_t view) {
+    if (!softBreaks_.IsSoftLf(view)) return;
+    const std::size_t size = ViewLength();
+    auto isLineEnd = [&](std::size_t at) {
+        const char c = static_cast<char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(at)));
+        return c == '\r' || c == '\n';
+    };
+    const bool idle = view == 0 || view + 1 == size || isLineEnd(view - 1) || isLineEnd(view + 1);
+    if (!idle) {
+        const std::size_t before = LineLengthAt(view), after = LineLengthAt(view + 1);
+        if (std::min(before, after) >= SoftBreaks::kShortest || before + after > SoftBreaks::kLongest) return;
+    }
+    const std::size_t pos = softBreaks_.TextOf(view);
+    ViewDelete(view, 1);
+    softBreaks_.Remove(pos);
 }
 
 bool DocumentBox::ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const {
@@ -237,23 +372,102 @@ bool DocumentBox::ManyLines(std::size_t start, std::size_t length, std::string_v
 
 void DocumentBox::SetLocked(bool locked) { Send(SCI_SETREADONLY, locked ? 1 : 0); }
 
+// The caret goes into view once the keys waiting have all been handled, just
+// before the window paints: bringing it into view lays its line out, and a
+// fast typist's queued keys would each pay for that. The model's selection
+// does not become the X primary selection, as the other ways of setting it
+// would make it: each asks the X server who owns the selection (a round trip
+// a key) and copies the selected text (all of it, a key at a time, while
+// Shift+arrows stretch a long selection).
 void DocumentBox::Select(std::size_t anchor, std::size_t caret) {
     reportedAnchor_ = anchor;
     reportedCaret_ = caret;
     if (Anchor() == anchor && Caret() == caret) return;
     applyingModel_ = true;
-    Send(SCI_SETSEL, static_cast<unsigned long>(anchor), static_cast<long>(caret));
+    Send(SCI_SETSELECTION, static_cast<unsigned long>(softBreaks_.ViewOf(caret)), static_cast<long>(softBreaks_.ViewOf(anchor)));
     applyingModel_ = false;
+    if (!caretIntoView_) {
+        caretIntoView_ = true;
+        WatchWindowForPaint();
+        // Even when nothing on the screen changes, a paint is to come.
+        viewport()->update(0, 0, 1, 1);
+    }
+}
+
+void DocumentBox::ShowCaret() {
+    if (!caretIntoView_) return;
+    caretIntoView_ = false;
+    Send(SCI_SCROLLCARET);
+}
+
+// The window's paints all start from its update request, which Qt sends
+// after every other waiting event.
+void DocumentBox::WatchWindowForPaint() {
+    QWidget* shown = window();
+    if (watchedWindow_ == shown) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = shown;
+    shown->installEventFilter(this);
+}
+
+void DocumentBox::showEvent(QShowEvent* event) {
+    QsciScintilla::showEvent(event);
+    ShowCaret();
 }
 
 std::string_view DocumentBox::Bytes() const {
     const auto* text = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return {text, Length()};
+    if (softBreaks_.empty()) return {text, ViewLength()};
+    if (!joinedValid_) {
+        joined_.clear();
+        joined_.reserve(Length());
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < softBreaks_.size(); ++i) {
+            const std::size_t lf = softBreaks_.positions()[i] + i;
+            joined_.append(text + from, lf - from);
+            from = lf + 1;
+        }
+        joined_.append(text + from, ViewLength() - from);
+        joinedValid_ = true;
+    }
+    return joined_;
 }
 
-std::size_t DocumentBox::Length() const { return static_cast<std::size_t>(Send(SCI_GETLENGTH)); }
-std::size_t DocumentBox::Anchor() const { return static_cast<std::size_t>(Send(SCI_GETANCHOR)); }
-std::size_t DocumentBox::Caret() const { return static_cast<std::size_t>(Send(SCI_GETCURRENTPOS)); }
+// Scintilla's document is a gap buffer too: the bytes before its gap and
+// those after it are each contiguous, and handing out either moves nothing.
+// A run also ends at a soft break.
+std::string_view DocumentBox::RunFrom(std::size_t pos) const {
+    const std::size_t size = ViewLength(), view = softBreaks_.ViewOf(pos);
+    if (view >= size) return {};
+    const auto gap = static_cast<std::size_t>(Send(SCI_GETGAPPOSITION));
+    std::size_t end = view < gap ? gap : size;
+    const auto next = std::upper_bound(softBreaks_.positions().begin(), softBreaks_.positions().end(), pos);
+    if (next != softBreaks_.positions().end())
+        end = std::min(end, *next + static_cast<std::size_t>(next - softBreaks_.positions().begin()));
+    return ViewRange(view, end - view);
+}
+
+std::string_view DocumentBox::RunBefore(std::size_t pos) const {
+    pos = std::min(pos, Length());
+    const std::size_t view = softBreaks_.ViewOfEnd(pos);
+    const auto gap = static_cast<std::size_t>(Send(SCI_GETGAPPOSITION));
+    std::size_t start = view <= gap ? 0 : gap;
+    const auto next = std::lower_bound(softBreaks_.positions().begin(), softBreaks_.positions().end(), pos);
+    if (next != softBreaks_.positions().begin()) {
+        const auto index = static_cast<std::size_t>(next - softBreaks_.positions().begin()) - 1;
+        start = std::max(start, softBreaks_.positions()[index] + index + 1);
+    }
+    return ViewRange(start, view - start);
+}
+
+std::size_t DocumentBox::ViewLength() const { return static_cast<std::size_t>(Send(SCI_GETLENGTH)); }
+std::size_t DocumentBox::Length() const { return ViewLength() - softBreaks_.size(); }
+std::size_t DocumentBox::Anchor() const {
+    return softBreaks_.TextOf(static_cast<std::size_t>(Send(SCI_GETANCHOR)));
+}
+std::size_t DocumentBox::Caret() const {
+    return softBreaks_.TextOf(static_cast<std::size_t>(Send(SCI_GETCURRENTPOS)));
+}
 
 // Only the BEFORE notifications come here, while Scintilla is in the middle
 // of its change: nothing may change the text now. A delete's bytes are still
@@ -262,10 +476,7 @@ void DocumentBox::Modified(int position, int type, int length) {
     if (applyingModel_ || length <= 0) return;
     NativeChange change{(type & SC_MOD_BEFOREINSERT) != 0, static_cast<std::size_t>(position),
                         static_cast<std::size_t>(length), {}};
-    if (!change.insert) {
-        const auto* bytes = reinterpret_cast<const char*>(Send(SCI_GETRANGEPOINTER, change.start, length));
-        change.removed.assign(bytes, change.length);
-    }
+    if (!change.insert) change.removed = ViewRange(change.start, change.length);
     if (nativeChanges_.empty()) QTimer::singleShot(0, this, [this] { TakeBackNativeChanges(); });
     nativeChanges_.push_back(std::move(change));
 }
@@ -281,16 +492,15 @@ void DocumentBox::RevertNativeChanges() {
     applyingModel_ = true;
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         if (change->insert) {
-            if (change->start + change->length > Length()) continue;
-            const auto* bytes = reinterpret_cast<const char*>(
-                Send(SCI_GETRANGEPOINTER, change->start, static_cast<long>(change->length)));
-            typed.emplace(typed.begin(), change->start, std::string(bytes, change->length));
-            ReplaceQuietly(change->start, change->length, {});
+            if (change->start + change->length > ViewLength()) continue;
+            const std::string_view bytes = ViewRange(change->start, change->length);
+            typed.emplace(typed.begin(), softBreaks_.TextOf(change->start), std::string(bytes));
+            ReplaceView(change->start, change->length, {});
         } else {
-            ReplaceQuietly(change->start, 0, change->removed);
+            ReplaceView(change->start, 0, change->removed);
         }
     }
-    Send(SCI_SETSEL, reportedAnchor_, static_cast<long>(reportedCaret_));
+    Send(SCI_SETSEL, softBreaks_.ViewOf(reportedAnchor_), static_cast<long>(softBreaks_.ViewOf(reportedCaret_)));
     applyingModel_ = false;
     for (auto& piece : typed) typed_.push_back(std::move(piece));
 }
@@ -444,33 +654,14 @@ std::size_t DocumentStore::size() const {
     return box != nullptr ? box->Length() : 0;
 }
 
-// Scintilla's document is a gap buffer too: the bytes before its gap and
-// those after it are each contiguous, and handing out either moves nothing.
-std::size_t DocumentStore::Gap() const {
-    return static_cast<std::size_t>(box_->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION));
-}
-
-std::string_view DocumentStore::Range(std::size_t pos, std::size_t length) const {
-    if (length == 0) return {};
-    const auto* bytes = reinterpret_cast<const char*>(
-        box_->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, pos, static_cast<long>(length)));
-    return {bytes, length};
-}
-
 std::string_view DocumentStore::runFrom(std::size_t pos) const {
     DocumentBox* box = Box();
-    if (box == nullptr) return {};
-    const std::size_t size = box->Length(), gap = Gap();
-    if (pos >= size) return {};
-    return pos < gap ? Range(pos, gap - pos) : Range(pos, size - pos);
+    return box != nullptr ? box->RunFrom(pos) : std::string_view();
 }
 
 std::string_view DocumentStore::runBefore(std::size_t pos) const {
     DocumentBox* box = Box();
-    if (box == nullptr) return {};
-    pos = std::min(pos, box->Length());
-    const std::size_t gap = Gap();
-    return pos <= gap ? Range(0, pos) : Range(gap, pos - gap);
+    return box != nullptr ? box->RunBefore(pos) : std::string_view();
 }
 
 std::string_view DocumentStore::contiguous() const {

@@ -15,7 +15,9 @@
 //
 // The bytes live once: the model's box keeps them in a DocumentStore, which
 // is Scintilla's own document, so the model's edits are carried out on the
-// view directly.
+// view directly. A line far longer than any screen is held in the view in
+// pieces (see SoftBreaks); every position the box takes or gives is the
+// text's.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "platform/forms/text_store.h"
+#include "platform/qt/soft_breaks.h"
 
 namespace qtbackend {
 
@@ -63,6 +66,9 @@ public:
 
     // The box's bytes, contiguous; valid until the next change.
     std::string_view Bytes() const;
+    // The longest runs of the bytes that start or end at `pos` and need no move.
+    std::string_view RunFrom(std::size_t pos) const;
+    std::string_view RunBefore(std::size_t pos) const;
     std::size_t Length() const;
     std::size_t Anchor() const;
     std::size_t Caret() const;
@@ -70,6 +76,10 @@ public:
     // Puts back what Scintilla changed on its own, keeping the inserted text
     // to be typed once control returns to the event loop.
     void RevertNativeChanges();
+    // Brings the caret into view now rather than before the next paint.
+    void ShowCaret();
+    // The line ends of the view's own, for tests.
+    const SoftBreaks& softBreaks() const { return softBreaks_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +91,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -97,10 +108,22 @@ private:
     void ReportSelection();
     QMouseEvent Unmodified(const QMouseEvent& event) const;
     void ReportMouse(MouseAction action, const QMouseEvent& event);
-    void ReplaceQuietly(std::size_t start, std::size_t length, std::string_view bytes);
     template <class Put>
-    void Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put);
+    void ChangeText(std::size_t start, std::size_t length, const std::string_view* bytes, std::size_t sizeHint,
+                    Put&& put);
+    void ReplaceView(std::size_t start, std::size_t length, std::string_view bytes);
+    template <class Put, class After>
+    void Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put,
+                After&& after);
     bool ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const;
+    void BreakLongLines(std::size_t from, std::size_t to);
+    void TidySoftBreakAt(std::size_t view);
+    void ViewInsert(std::size_t view, std::string_view bytes);
+    void ViewDelete(std::size_t view, std::size_t length);
+    std::string_view ViewRange(std::size_t view, std::size_t length) const;
+    std::size_t ViewLength() const;
+    std::size_t LineLengthAt(std::size_t view) const;
+    void WatchWindowForPaint();
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }
@@ -123,6 +146,13 @@ private:
     int pressedButtons_ = 0;
     bool doubleClicked_ = false;
     int pageLines_ = 0;
+    SoftBreaks softBreaks_;
+    // The bytes without the soft breaks, joined when a reader needs them whole.
+    mutable std::string joined_;
+    mutable bool joinedValid_ = false;
+    // The caret is brought into view once before the next paint, not once a key.
+    bool caretIntoView_ = false;
+    QPointer<QWidget> watchedWindow_;
 };
 
 // The model's text store on a DocumentBox: reads and edits go to Scintilla's
@@ -142,8 +172,6 @@ public:
 private:
     // The box with Scintilla's own changes put back; null when it is gone.
     DocumentBox* Box() const;
-    std::size_t Gap() const;
-    std::string_view Range(std::size_t pos, std::size_t length) const;
 
     QPointer<DocumentBox> box_;
 };

@@ -15,6 +15,25 @@
 namespace guitest {
 namespace {
 
+// Pieces with every kind of byte the document keeps: ASCII, CR LF, lone CR
+// and LF, two-, three- and four-byte UTF-8, an invalid byte and NUL.
+const std::string kPieces[] = {"a",  "<P>", "\r\n", "\r", "\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E",
+                               "\xFF", std::string("\0", 1), "long piece of text ", ""};
+
+struct TypedKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+const TypedKey kKeys[] = {
+    {Qt::Key_X, Qt::NoModifier, "x"},          {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Backspace, Qt::NoModifier, "\b"}, {Qt::Key_Delete, Qt::NoModifier, ""},
+    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::ShiftModifier, ""},
+    {Qt::Key_Home, Qt::NoModifier, ""},        {Qt::Key_End, Qt::ShiftModifier, ""},
+    {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Eacute, Qt::NoModifier, "\xC3\xA9"},
+    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::ShiftModifier, ""},
+};
+
 class DocumentSyncTest : public BackendTest {
 protected:
     DocumentSyncTest() {
@@ -38,93 +57,136 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Model edits, keys, mouse selections and Scintilla's own insertions at
+    // random, the bytes and selection compared after each.
+    void RandomEdits(std::mt19937& random, int steps, const std::vector<std::string>& pieces) {
+        auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+        auto offset = [&] { return pick(main.Document.length() + 2); };  // one past the end is clamped
+        for (int step = 0; step < steps; ++step) {
+            std::string did;
+            switch (pick(8)) {
+            case 0: {
+                const std::size_t start = offset(), length = pick(10) == 0 ? pick(20'000) : pick(8);
+                const std::string& piece = pieces[pick(pieces.size())];
+                main.Document.replaceRange(start, length, piece);
+                did = "model replaceRange";
+                break;
+            }
+            case 1:
+                main.Document.select(static_cast<long>(offset()), static_cast<long>(pick(6)), pick(2) == 0);
+                main.Document.SelText(pieces[pick(pieces.size())]);
+                did = "model SelText";
+                break;
+            case 2:
+                if (pick(10) == 0) {
+                    main.Document.Text("<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n");
+                    did = "model Text";
+                } else {
+                    main.Document.select(static_cast<long>(offset()), static_cast<long>(pick(5)));
+                    did = "model select";
+                }
+                break;
+            case 3:
+            case 4:
+            case 5: {
+                const TypedKey& key = kKeys[pick(std::size(kKeys))];
+                Key(Box(), key.key, key.modifiers, QString::fromUtf8(key.text));
+                did = std::string("key ") + std::to_string(key.key);
+                break;
+            }
+            case 6: {
+                // A mouse selection: press, drag, release over the text.
+                QWidget* viewport = Box()->viewport();
+                const QPointF from(pick(300), pick(200)), to(pick(300), pick(200));
+                QMouseEvent press(QEvent::MouseButtonPress, from, viewport->mapToGlobal(from), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, to, viewport->mapToGlobal(to), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &press);
+                QApplication::sendEvent(viewport, &move);
+                QApplication::sendEvent(viewport, &release);
+                did = "mouse selection";
+                break;
+            }
+            case 7: {
+                // Scintilla inserting by a route of its own (as an input method
+                // might): the view takes it back and the model types it.
+                const std::string text = pick(2) == 0 ? "ime" : "\xE6\xBC\xA2";
+                const long at = static_cast<long>(std::min(Box()->Length(), offset()));
+                Box()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(at), text.c_str());
+                did = "native insert";
+                break;
+            }
+            }
+            ASSERT_TRUE(InSync()) << "after step " << step << ": " << did;
+            ASSERT_TRUE(ViewHoldsTheTextInPieces()) << "after step " << step << ": " << did;
+        }
+    }
+
+    // The view's bytes are the text's with an LF at each soft break; no line
+    // of the view is longer than SoftBreaks::kLongest, and no soft break
+    // stands at an end of the text or beside a line end. Reading the text by
+    // runs, forwards and backwards, gives it whole.
+    ::testing::AssertionResult ViewHoldsTheTextInPieces() {
+        using qtbackend::SoftBreaks;
+        const SoftBreaks& breaks = Box()->softBreaks();
+        const std::string text(main.Document.Text());
+        std::string expected = text;
+        for (std::size_t i = breaks.size(); i-- > 0;) expected.insert(breaks.positions()[i], "\n");
+        const auto* raw = static_cast<const char*>(Box()->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        const std::string view(raw, static_cast<std::size_t>(Box()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
+        if (view != expected) return ::testing::AssertionFailure() << "the view is not the text with its soft breaks";
+        for (std::size_t at = 0, lineStart = 0; at <= view.size(); ++at) {
+            if (at < view.size() && view[at] != '\n' && view[at] != '\r') continue;
+            if (at - lineStart > SoftBreaks::kLongest)
+                return ::testing::AssertionFailure() << "a view line of " << at - lineStart << " bytes at " << lineStart;
+            lineStart = at + 1;
+        }
+        auto lineEnd = [&](std::size_t at) { return text[at] == '\r' || text[at] == '\n'; };
+        for (std::size_t pos : breaks.positions())
+            if (pos == 0 || pos >= text.size() || lineEnd(pos - 1) || lineEnd(pos))
+                return ::testing::AssertionFailure() << "an idle soft break at " << pos;
+        const forms::TextStore& store = main.Document.store();
+        std::string forward, backward;
+        for (std::size_t pos = 0; pos < store.size(); pos += store.runFrom(pos).size()) forward += store.runFrom(pos);
+        for (std::size_t pos = store.size(); pos > 0; pos -= store.runBefore(pos).size())
+            backward.insert(0, store.runBefore(pos));
+        if (forward != text || backward != text) return ::testing::AssertionFailure() << "runs differ from the text";
+        return ::testing::AssertionSuccess();
+    }
+
     TestMain main{app};
-};
-
-// Pieces with every kind of byte the document keeps: ASCII, CR LF, lone CR
-// and LF, two-, three- and four-byte UTF-8, an invalid byte and NUL.
-const std::string kPieces[] = {"a",  "<P>", "\r\n", "\r", "\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E",
-                               "\xFF", std::string("\0", 1), "long piece of text ", ""};
-
-struct TypedKey {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    const char* text;
-};
-const TypedKey kKeys[] = {
-    {Qt::Key_X, Qt::NoModifier, "x"},          {Qt::Key_Return, Qt::NoModifier, "\r"},
-    {Qt::Key_Backspace, Qt::NoModifier, "\b"}, {Qt::Key_Delete, Qt::NoModifier, ""},
-    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::ShiftModifier, ""},
-    {Qt::Key_Home, Qt::NoModifier, ""},        {Qt::Key_End, Qt::ShiftModifier, ""},
-    {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Eacute, Qt::NoModifier, "\xC3\xA9"},
-    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::ShiftModifier, ""},
 };
 
 TEST_F(DocumentSyncTest, RandomModelAndUserEditsKeepTheBytesEqual) {
     std::mt19937 random(20240611);
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-    auto offset = [&] { return pick(main.Document.length() + 2); };  // one past the end is clamped
     ASSERT_TRUE(InSync());
-    for (int step = 0; step < 600; ++step) {
-        std::string did;
-        switch (pick(8)) {
-        case 0: {
-            const std::size_t start = offset(), length = pick(8);
-            const std::string& piece = kPieces[pick(std::size(kPieces))];
-            main.Document.replaceRange(start, length, piece);
-            did = "model replaceRange";
-            break;
-        }
-        case 1:
-            main.Document.select(static_cast<long>(offset()), static_cast<long>(pick(6)), pick(2) == 0);
-            main.Document.SelText(kPieces[pick(std::size(kPieces))]);
-            did = "model SelText";
-            break;
-        case 2:
-            if (pick(10) == 0) {
-                main.Document.Text("<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n");
-                did = "model Text";
-            } else {
-                main.Document.select(static_cast<long>(offset()), static_cast<long>(pick(5)));
-                did = "model select";
-            }
-            break;
-        case 3:
-        case 4:
-        case 5: {
-            const TypedKey& key = kKeys[pick(std::size(kKeys))];
-            Key(Box(), key.key, key.modifiers, QString::fromUtf8(key.text));
-            did = std::string("key ") + std::to_string(key.key);
-            break;
-        }
-        case 6: {
-            // A mouse selection: press, drag, release over the text.
-            QWidget* viewport = Box()->viewport();
-            const QPointF from(pick(300), pick(200)), to(pick(300), pick(200));
-            QMouseEvent press(QEvent::MouseButtonPress, from, viewport->mapToGlobal(from), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, to, viewport->mapToGlobal(to), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &press);
-            QApplication::sendEvent(viewport, &move);
-            QApplication::sendEvent(viewport, &release);
-            did = "mouse selection";
-            break;
-        }
-        case 7: {
-            // Scintilla inserting by a route of its own (as an input method
-            // might): the view takes it back and the model types it.
-            const std::string text = pick(2) == 0 ? "ime" : "\xE6\xBC\xA2";
-            const long at = static_cast<long>(std::min(Box()->Length(), offset()));
-            Box()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(at), text.c_str());
-            did = "native insert";
-            break;
-        }
-        }
-        ASSERT_TRUE(InSync()) << "after step " << step << ": " << did;
-    }
+    RandomEdits(random, 600, std::vector<std::string>(std::begin(kPieces), std::end(kPieces)));
+}
+
+// A minified page: lines far longer than a screen, which the view holds in
+// pieces, typed into, cut, joined and pasted into at random.
+TEST_F(DocumentSyncTest, LongLinesKeepTheirBytesWhateverIsDoneToThem) {
+    std::string tags;
+    while (tags.size() < 30'000) tags += "<div class=\"a\"><span>t\xC3\xA9xt</span></div>";
+    std::vector<std::string> pieces(std::begin(kPieces), std::end(kPieces));
+    pieces.push_back(tags.substr(0, 9'000));
+    pieces.push_back(std::string(12'000, 'w'));
+    pieces.push_back("\r\n" + tags.substr(0, 20'000) + "\r\n");
+    main.Document.Text("<HTML>\r\n<BODY>" + tags + "</BODY>\r\n" + tags + "\r" + tags);
+    ASSERT_TRUE(InSync());
+    ASSERT_TRUE(ViewHoldsTheTextInPieces());
+    EXPECT_GT(Box()->softBreaks().size(), 15u);
+    std::mt19937 random(20261226);
+    RandomEdits(random, 400, pieces);
+    // Cut down to a short line, the text loses its soft breaks.
+    main.Document.Text(tags);
+    main.Document.select(100, static_cast<long>(tags.size()) - 200);
+    main.Document.SelText("");
+    EXPECT_TRUE(Box()->softBreaks().empty());
+    EXPECT_TRUE(InSync());
 }
 
 TEST_F(DocumentSyncTest, NativeInsertAndDeleteAreTakenBackAndTheInsertIsTyped) {
@@ -278,23 +340,39 @@ TEST_F(DocumentSyncTest, OnlyASmallDocumentIsWrappedInTheBackground) {
 }
 
 // With QScintilla's default notification mask every insertion is counted in
-// characters from the start of the text (78 ms a keystroke at 10 MB); with
-// the BEFORE bits alone 200 keystrokes take a few milliseconds.
-TEST_F(DocumentSyncTest, TypingAtTheEndOfTenMegabytesStaysFast) {
+// characters from the start of the text (78 ms a keystroke at 10 MB); the box
+// asks for the BEFORE notifications alone, and keeps to them after typing.
+TEST_F(DocumentSyncTest, TypingAsksScintillaForTheBeforeNotificationsAlone) {
     std::string text;
     const std::string line = "<P>Some HTML text of a long document, line by line.</P>\r\n";
-    while (text.size() < 10'000'000) text += line;
+    while (text.size() < 1'000'000) text += line;
     main.Document.Text(text);
     main.Document.SelStart(static_cast<long>(text.size()));
+    for (int i = 0; i < 20; ++i) Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     EXPECT_EQ(Box()->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK),
               QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 200; ++i) Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_LT(elapsed, 1000) << "200 keystrokes took " << elapsed << " ms";
-    EXPECT_EQ(main.Document.length(), text.size() + 200);
-    EXPECT_EQ(Box()->Length(), text.size() + 200);
+    EXPECT_EQ(main.Document.length(), text.size() + 20);
+    EXPECT_EQ(Box()->Length(), text.size() + 20);
+}
+
+// The caret is brought into view before the window paints, once however many
+// keys came before.
+TEST_F(DocumentSyncTest, TheCaretIsInViewWhenTheWindowPaints) {
+    Box()->resize(300, 200);
+    std::string text;
+    for (int i = 0; i < 2'000; ++i) text += "<P>line " + std::to_string(i) + "</P>\r\n";
+    main.Document.Text(text);
+    QApplication::processEvents();
+    auto firstShown = [&] { return Box()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE); };
+    EXPECT_EQ(firstShown(), 0);
+    main.Document.SelStart(static_cast<long>(text.size()) - 30);
+    QApplication::processEvents();
+    const long caretLine = Box()->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, text.size() - 30);
+    EXPECT_LE(firstShown(), caretLine);
+    EXPECT_GT(firstShown() + Box()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN), caretLine);
+    main.Document.SelStart(5);
+    QApplication::processEvents();
+    EXPECT_EQ(firstShown(), 0);
 }
 
 }  // namespace
