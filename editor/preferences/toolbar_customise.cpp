@@ -48,7 +48,7 @@ void ToolbarCustomise::FillCurrentTools() {
 }
 
 std::string ToolbarCustomise::CurrentToolCodes() const {
-    const std::vector<std::string>& items = lstCurrentTools.items();
+    const auto& items = lstCurrentTools.items();
     const std::vector<std::string_view> names(items.begin(), items.end());
     return WriteLayout(names);
 }
@@ -150,7 +150,7 @@ void ToolbarCustomise::btnRight_Click() {
     const int selected = lstCurrentTools.ListIndex();
     if (selected >= 0) {
         const std::string removed = SelectedEntry(lstCurrentTools);
-        const std::vector<std::string>& available = lstAllTools.items();
+        const auto& available = lstAllTools.items();
         for (int i = 0; i < static_cast<int>(available.size()); ++i) {
             if (available[static_cast<std::size_t>(i)] == removed) {
                 lstAllTools.ListIndex(i);

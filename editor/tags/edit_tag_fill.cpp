@@ -111,7 +111,7 @@ bool PutText(forms::Form& dialog, std::string_view name, std::string_view value)
     forms::EditControl* box = EditField(dialog, name);
     if (!box) return false;
     if (auto* list = dynamic_cast<forms::ComboBox*>(box)) {
-        const std::vector<std::string>& entries = list->items();
+        const auto& entries = list->items();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (runtime::UCase(entries[i]) == runtime::UCase(value)) return list->ListIndex(static_cast<int>(i));
         }

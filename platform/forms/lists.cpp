@@ -21,7 +21,7 @@ int compareNoCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int sortedInsertPlace(const std::vector<std::string>& items, const std::string& item) {
+int sortedInsertPlace(const ItemList& items, const std::string& item) {
     auto it = std::upper_bound(items.begin(), items.end(), item,
                                [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
     return static_cast<int>(it - items.begin());
@@ -36,7 +36,7 @@ std::optional<std::string> ListItems::get(int i) const {
 
 bool ListItems::set(int i, std::string item) {
     if (!has(i)) return false;
-    items_[static_cast<std::size_t>(i)] = std::move(item);
+    items_.items_[static_cast<std::size_t>(i)] = std::move(item);
     if (Peer* peer = owner_.peer()) {
         peer->listRemoved(i);
         peer->listInserted(i);
@@ -55,18 +55,18 @@ bool ListItems::setData(int i, long data) {
 std::optional<int> ListItems::insert(std::string item, std::optional<int> index, bool sorted) {
     if (index && (*index < 0 || *index > count())) return std::nullopt;
     const int place = index ? *index : (sorted ? sortedInsertPlace(items_, item) : count());
-    items_.insert(items_.begin() + place, std::move(item));
+    items_.items_.insert(items_.items_.begin() + place, std::move(item));
     data_.insert(data_.begin() + place, 0);
     return place;
 }
 
 void ListItems::erase(int i) {
-    items_.erase(items_.begin() + i);
+    items_.items_.erase(items_.items_.begin() + i);
     data_.erase(data_.begin() + i);
 }
 
 void ListItems::clear() {
-    items_.clear();
+    items_.items_.clear();
     data_.clear();
 }
 

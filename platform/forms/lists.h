@@ -1,6 +1,8 @@
 // List boxes and combo boxes.
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,30 @@
 #include "platform/forms/edit_control.h"
 
 namespace forms {
+
+// A list's items in order. A deque, since lists kept as records (the undo
+// store's) drop their oldest entry from the front on every key once full;
+// it compares with and turns into a vector of strings.
+class ItemList {
+public:
+    using const_iterator = std::deque<std::string>::const_iterator;
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const std::string& operator[](std::size_t i) const { return items_[i]; }
+    const std::string& at(std::size_t i) const { return items_.at(i); }
+    const std::string& front() const { return items_.front(); }
+    const std::string& back() const { return items_.back(); }
+    operator std::vector<std::string>() const { return {items_.begin(), items_.end()}; }
+    friend bool operator==(const ItemList& list, const std::vector<std::string>& items) {
+        return std::equal(list.begin(), list.end(), items.begin(), items.end());
+    }
+
+private:
+    friend class ListItems;
+    std::deque<std::string> items_;
+};
 
 // The items of a list or combo box with the number each carries (ItemData):
 // the accessors both kinds share. An item is any string (CR LF included); ""
@@ -19,7 +45,7 @@ public:
     int count() const { return static_cast<int>(items_.size()); }
     bool has(int i) const { return i >= 0 && i < count(); }
     const std::string& at(int i) const { return items_[static_cast<std::size_t>(i)]; }
-    const std::vector<std::string>& all() const { return items_; }
+    const ItemList& all() const { return items_; }
 
     // Nothing for an index outside the list.
     std::optional<std::string> get(int i) const;
@@ -37,8 +63,8 @@ public:
 
 private:
     Control& owner_;
-    std::vector<std::string> items_;
-    std::vector<long> data_;
+    ItemList items_;
+    std::deque<long> data_;
 };
 
 class ListBox : public Control {
@@ -61,7 +87,7 @@ public:
     std::optional<std::string> List(int index) const { return items_.get(index); }
     bool List(int index, std::string item) { return items_.set(index, std::move(item)); }
     int ListCount() const { return items_.count(); }
-    const std::vector<std::string>& items() const { return items_.all(); }
+    const ItemList& items() const { return items_.all(); }
     int ListIndex() const { return listIndex_; }
     // -1 clears the selection. Raises Click when it changes; an index outside
     // -1..ListCount-1 fails and changes nothing.
@@ -80,7 +106,7 @@ public:
 
 private:
     ListItems items_{*this};
-    std::vector<bool> selected_;
+    std::deque<bool> selected_;
     int listIndex_ = -1;
     int topIndex_ = 0;
     int newIndex_ = -1;
@@ -111,7 +137,7 @@ public:
     std::optional<std::string> List(int index) const { return items_.get(index); }
     bool List(int index, std::string item) { return items_.set(index, std::move(item)); }
     int ListCount() const { return items_.count(); }
-    const std::vector<std::string>& items() const { return items_.all(); }
+    const ItemList& items() const { return items_.all(); }
     int ListIndex() const { return listIndex_; }
     // Selects an item (its text becomes Text) and raises Click when it changes;
     // -1 deselects; outside -1..ListCount-1 fails and changes nothing.
@@ -138,6 +164,6 @@ private:
 
 // Where a sorted list puts a new item: after every item that does not sort
 // after it, comparing without regard to ASCII case.
-int sortedInsertPlace(const std::vector<std::string>& items, const std::string& item);
+int sortedInsertPlace(const ItemList& items, const std::string& item);
 
 }  // namespace forms
