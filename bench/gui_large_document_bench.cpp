@@ -1,7 +1,8 @@
 // Large documents in Quillet's own window: opening 50 MB, the CPU the program
 // spends once the window answers, a key typed at the start, middle and end of
 // 100 MB and into one-line documents of 10 MB and 1 MB (with its Undo), the
-// backlog of 200 keys at the end of 20 MB, and the memory the open takes. Each
+// backlog of 200 keys at the end of 20 MB (with the undo store empty and full),
+// and the memory the open takes. Each
 // row stands next to what the machine needs for the same bytes: one plain read
 // of the file, one memmem over the text.
 //
@@ -299,6 +300,12 @@ int main(int argc, char** argv) {
         for (int round = 0; round < 5; ++round) times.push_back(window.Backlog(200));
         Row("backlog after 200 keys at the end of 20 MB", Format("%.1f ms", Median(times)),
             Format("memmem %.1f ms", MemmemMs(window.Document().Text())));
+        // Once the undo store is full, every key also drops its oldest entry.
+        for (int i = 0; i < 5000; ++i) window.SendKey();
+        window.Answer();
+        times.clear();
+        for (int round = 0; round < 5; ++round) times.push_back(window.Backlog(200));
+        Row("  the same with a full undo store", Format("%.1f ms", Median(times)), "");
     }
 
     std::error_code ignored;
