@@ -287,8 +287,10 @@ std::size_t DocumentBox::LineLengthAt(std::size_t view) const {
 // is now longer than SoftBreaks::kLongest is cut into pieces, and a soft break
 // at either edge that no longer parts two long pieces goes.
 void DocumentBox::BreakLongLines(std::size_t from, std::size_t to) {
-    const long firstLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(softBreaks_.ViewOf(from)));
-    const long lastLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(softBreaks_.ViewOfEnd(to)));
+    // A deletion at a soft break leaves from == to after its LF.
+    const std::size_t viewFrom = softBreaks_.ViewOf(from), viewTo = std::max(viewFrom, softBreaks_.ViewOfEnd(to));
+    const long firstLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(viewFrom));
+    const long lastLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(viewTo));
     const auto regionStart = static_cast<std::size_t>(Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine)));
     const auto regionEnd = static_cast<std::size_t>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lastLine)));
     // No soft break lies inside the region: those of the changed range went

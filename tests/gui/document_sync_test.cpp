@@ -181,6 +181,17 @@ TEST_F(DocumentSyncTest, LongLinesKeepTheirBytesWhateverIsDoneToThem) {
     EXPECT_GT(Box()->softBreaks().size(), 15u);
     std::mt19937 random(20261226);
     RandomEdits(random, 400, pieces);
+    // Keys at a soft break, on either side of it.
+    main.Document.Text(tags);
+    for (int key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_X}) {
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_FALSE(Box()->softBreaks().empty());
+            main.Document.SelStart(static_cast<long>(Box()->softBreaks().positions()[0]));
+            Key(Box(), key, Qt::NoModifier, key == Qt::Key_X ? QStringLiteral("x") : QString());
+            ASSERT_TRUE(InSync()) << key;
+            ASSERT_TRUE(ViewHoldsTheTextInPieces()) << key;
+        }
+    }
     // Cut down to a short line, the text loses its soft breaks.
     main.Document.Text(tags);
     main.Document.select(100, static_cast<long>(tags.size()) - 200);
