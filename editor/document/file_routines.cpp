@@ -116,23 +116,13 @@ void ReportUnreadable(Quillet& ql, const std::string& fileName) {
 ReadOutcome LoadDocument(Quillet& ql, const std::string& fileName) {
     forms::TextBox& box = ql.main->Document;
     Hourglass(ql);
-    FileInPieces file(fileName);
+    ConvertedFileInPieces file(fileName, kStreamedPiece);
     if (!file.opened()) {
         ReportUnreadable(ql, fileName);
         return file.missing() ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     }
-    std::string raw;
-    char before = '\0';
     const bool loaded = box.loadByPieces(
-        file.size(),
-        [&](std::string& piece) {
-            if (!file.next(raw, kStreamedPiece)) return false;
-            piece.clear();
-            AppendWithCrLf(piece, raw, before);
-            before = raw.back();
-            return true;
-        },
-        [&] { return !file.failed(); });
+        file.size(), [&](std::string& piece) { return file.next(piece); }, [&] { return !file.failed(); });
     if (!loaded) {
         ReportUnreadable(ql, fileName);
         return ReadOutcome::Unreadable;
