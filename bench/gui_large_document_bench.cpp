@@ -14,7 +14,8 @@
 //     bench_gui_large_document_bench [seconds to watch the CPU after the open] [rows]
 //
 // rows, if given, names the rows to run, any of: open (with the CPU after it),
-// typing (100 MB), line (the one-line documents), backlog.
+// over (opening 50 MB over a document of 50 MB), typing (100 MB), line (the
+// one-line documents), backlog.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -64,6 +66,10 @@ long StatusKilobytes(const char* field) {
     return 0;
 }
 
+// The peak of the resident size starts again from the present size, so that
+// what came before (writing the test file, an earlier row) does not count.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // 40 to 120 characters a line, LF line ends, as pages saved elsewhere come.
 std::string PageLines(std::size_t bytes) {
     std::string text;
@@ -94,6 +100,13 @@ public:
         ql.main->Show();
         ql.main->Document.SetFocus();
         box_ = qobject_cast<qtbackend::DocumentBox*>(backend.WidgetOf(ql.main->Document));
+        // Until the window manager has mapped the window: before that nothing
+        // paints, and a row would leave out the first wrap and paint.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(box_->window()->windowHandle() && box_->window()->windowHandle()->isExposed()) &&
+               waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
         Answer();
     }
 
@@ -135,6 +148,15 @@ public:
             QApplication::postEvent(box_, new QKeyEvent(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
         }
         const Clock::time_point start = Clock::now();
+        Answer();
+        return Ms(Clock::now() - start);
+    }
+
+    // As File > Open puts a file in place of the whole document.
+    double Open(const std::string& path) {
+        const Clock::time_point start = Clock::now();
+        quillet::LoadDocument(ql_, path);
+        quillet::ClearUndo(ql_);
         Answer();
         return Ms(Clock::now() - start);
     }
@@ -209,15 +231,13 @@ int main(int argc, char** argv) {
     Window window(ql, backend);
     std::printf("platform %s; file %.1f MB\n", qPrintable(QGuiApplication::platformName()), fileMb);
     Row("case", "Quillet", "machine, same bytes");
+    const long startUpKb = StatusKilobytes("VmRSS:");
 
     // Opening: as File > Open reads a file into the whole document.
     if (wanted("open")) {
+        ResetPeakMemory();
         const long startKb = StatusKilobytes("VmRSS:");
-        const Clock::time_point openStart = Clock::now();
-        window.Document().select(0, static_cast<long>(window.Document().length()));
-        quillet::ReadDocument(ql, path);
-        window.Answer();
-        const double openMs = Ms(Clock::now() - openStart);
+        const double openMs = window.Open(path);
         const double peakMb = static_cast<double>(StatusKilobytes("VmHWM:") - startKb) / 1e3;
         const double readMs = PlainReadMs(path);
         const double findMs = MemmemMs(window.Document().Text());
@@ -241,6 +261,24 @@ int main(int argc, char** argv) {
             Row(Format("CPU busy in %.0f s after opening 50 MB", watchSeconds).c_str(),
                 Format("%.2f s (then a key %.2f ms)", cpu, Median(keys)), "0 s");
         }
+    }
+
+    // Opening over a large document: the old text is kept until the new one
+    // has read whole, so that a failed read can put it back.
+    if (wanted("over")) {
+        if (window.Document().length() < 50'000'000) window.Open(path);
+        ResetPeakMemory();
+        const long beforeKb = StatusKilobytes("VmRSS:");
+        const double openMs = window.Open(path);
+        const long peakKb = StatusKilobytes("VmHWM:");
+        const double overStartUp = static_cast<double>(peakKb - startUpKb) / 1e3;
+        const double overBefore = static_cast<double>(peakKb - beforeKb) / 1e3;
+        Row("open 50 MB over 50 MB, Enter to window answering", Format("%.0f ms", openMs),
+            Format("plain read %.0f ms", PlainReadMs(path)));
+        Row("  its peak memory over start-up", Format("%.0f MB (%.2f x the file)", overStartUp, overStartUp / fileMb),
+            Format("the old and the new text: %.0f MB", 2 * fileMb));
+        Row("  its peak memory over the old document", Format("%.0f MB (%.2f x the file)", overBefore, overBefore / fileMb),
+            Format("the file: %.0f MB", fileMb));
     }
 
     // Typing at three places of 100 MB.

@@ -56,6 +56,71 @@ bool FileInPieces::next(std::string& piece, std::size_t most) {
     return false;
 }
 
+ConvertedFileInPieces::ConvertedFileInPieces(const std::string& path, std::size_t pieceSize) : file_(path) {
+    if (file_.opened()) reading_ = std::thread([this, pieceSize] { ReadAhead(pieceSize); });
+}
+
+ConvertedFileInPieces::~ConvertedFileInPieces() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (reading_.joinable()) reading_.join();
+}
+
+void ConvertedFileInPieces::ReadAhead(std::size_t pieceSize) {
+    constexpr std::size_t kReadyAhead = 2;
+    std::string raw;
+    char before = '\0';
+    for (;;) {
+        const bool more = file_.next(raw, pieceSize);
+        std::string piece;
+        if (more) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (!spare_.empty()) {
+                    piece.swap(spare_.back());
+                    spare_.pop_back();
+                }
+            }
+            piece.clear();
+            AppendWithCrLf(piece, raw, before);
+            before = raw.back();
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!more) {
+            ended_ = true;
+        } else {
+            changed_.wait(lock, [this] { return stopping_ || ready_.size() < kReadyAhead; });
+            if (!stopping_) ready_.push_back(std::move(piece));
+        }
+        const bool done = ended_ || stopping_;
+        lock.unlock();
+        changed_.notify_all();
+        if (done) return;
+    }
+}
+
+bool ConvertedFileInPieces::next(std::string& piece) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return !ready_.empty() || ended_ || !reading_.joinable(); });
+    if (ready_.empty()) return false;
+    piece.swap(ready_.front());
+    // The buffer of the piece before goes back to be filled again, rather
+    // than being given back to the system and asked for anew.
+    spare_.push_back(std::move(ready_.front()));
+    ready_.pop_front();
+    lock.unlock();
+    changed_.notify_all();
+    return true;
+}
+
+bool ConvertedFileInPieces::failed() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return file_.failed();
+}
+
 std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes) {
     const std::error_code failure = runtime::ReplaceFile(path, bytes, {.refuseUnwritable = true});
     if (!failure) return std::nullopt;

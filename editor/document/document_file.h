@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace quillet {
 
@@ -41,6 +45,38 @@ private:
     int fd_ = -1;
     int error_ = 0;
     std::size_t size_ = 0;
+};
+
+// A document file read a piece at a time with every LF that no CR precedes
+// given a CR, on a thread of its own that keeps up to two pieces ready ahead
+// of the reader: reading and converting the next pieces overlap with what
+// the reader does with this one.
+class ConvertedFileInPieces {
+public:
+    ConvertedFileInPieces(const std::string& path, std::size_t pieceSize);
+    ConvertedFileInPieces(const ConvertedFileInPieces&) = delete;
+    ConvertedFileInPieces& operator=(const ConvertedFileInPieces&) = delete;
+    ~ConvertedFileInPieces();  // stops the reading and waits for it
+
+    bool opened() const { return file_.opened(); }
+    bool missing() const { return file_.missing(); }
+    std::size_t size() const { return file_.size(); }
+    // The next converted piece into `piece`; false at the end or on a failure.
+    bool next(std::string& piece);
+    // Once next() has said false: whether the file stopped short of its end.
+    bool failed() const;
+
+private:
+    void ReadAhead(std::size_t pieceSize);
+
+    FileInPieces file_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> ready_;
+    std::deque<std::string> spare_;  // buffers of pieces the reader is done with
+    bool ended_ = false;     // the reading thread has read its last piece
+    bool stopping_ = false;  // the reader wants no more pieces
+    std::thread reading_;
 };
 
 // Replaces the file with exactly `bytes`: a temporary file in the folder of

@@ -76,15 +76,11 @@ void OpenDocument(Quillet& ql) {
     if (path.empty()) {
         main.Caption(PlainCaption());
     } else {
-        const long keptStart = box.SelStart();
-        const long keptLength = box.SelLength();
-        box.select(0, static_cast<long>(box.length()));
-        const ReadOutcome outcome = ReadDocument(ql, path);
+        const ReadOutcome outcome = LoadDocument(ql, path);
         if (outcome == ReadOutcome::Unreadable) {
             // Adopting the name of a file that could not be read would let the
             // next Save overwrite it with a document that never held its text:
             // the document stays as it was, only no longer named in the caption.
-            box.select(keptStart, keptLength);
             main.Caption(PlainCaption());
         } else {
             // A name with no file yet becomes an empty document that Save creates.
@@ -103,40 +99,32 @@ void OpenDocument(Quillet& ql) {
 
 namespace {
 
-// Up to this many bytes of the document are kept aside while a file streams
-// in over it, to be put back should the file fail to read halfway.
-constexpr std::size_t kKeptWhileStreaming = 1 << 20;
 constexpr std::size_t kStreamedPiece = 1 << 20;
 
-// A file taking the place of the whole document: read, converted and handed
-// to the box a piece at a time, so that neither the whole file nor its whole
-// converted text is ever held next to the box's own bytes.
-ReadOutcome StreamDocument(Quillet& ql, const std::string& fileName) {
+void ReportUnreadable(Quillet& ql, const std::string& fileName) {
+    NormalPointer(ql);
+    ql.app.MsgBox(kOpenFailed + fileName, kFailureStyle, kTitle);
+    ql.main->Document.SetFocus();
+}
+
+}  // namespace
+
+// Read, converted and handed to the box a piece at a time, so that neither
+// the whole file nor its whole converted text is ever held beside the box's
+// own bytes. The old text stays in the box until the file has read to its
+// end: a read that fails halfway leaves the document as it was.
+ReadOutcome LoadDocument(Quillet& ql, const std::string& fileName) {
     forms::TextBox& box = ql.main->Document;
-    FileInPieces file(fileName);
+    Hourglass(ql);
+    ConvertedFileInPieces file(fileName, kStreamedPiece);
     if (!file.opened()) {
-        NormalPointer(ql);
-        ql.app.MsgBox(kOpenFailed + fileName, kFailureStyle, kTitle);
-        box.SetFocus();
+        ReportUnreadable(ql, fileName);
         return file.missing() ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     }
-    const std::string kept(box.Text());
-    const int savedState = ql.FileSaved;
-    std::string raw;
-    char before = '\0';
-    box.replaceRangeByPieces(0, box.length(), file.size(), [&](std::string& piece) {
-        if (!file.next(raw, kStreamedPiece)) return false;
-        piece.clear();
-        AppendWithCrLf(piece, raw, before);
-        before = raw.back();
-        return true;
-    });
-    if (file.failed()) {
-        box.replaceRange(0, box.length(), kept);
-        ql.FileSaved = savedState;
-        NormalPointer(ql);
-        ql.app.MsgBox(kOpenFailed + fileName, kFailureStyle, kTitle);
-        box.SetFocus();
+    const bool loaded = box.loadByPieces(
+        file.size(), [&](std::string& piece) { return file.next(piece); }, [&] { return !file.failed(); });
+    if (!loaded) {
+        ReportUnreadable(ql, fileName);
         return ReadOutcome::Unreadable;
     }
     NormalPointer(ql);
@@ -144,19 +132,12 @@ ReadOutcome StreamDocument(Quillet& ql, const std::string& fileName) {
     return ReadOutcome::Read;
 }
 
-}  // namespace
-
-ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName, bool recordForUndo) {
+ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName) {
     forms::TextBox& box = ql.main->Document;
     Hourglass(ql);
-    if (!recordForUndo && box.SelStart() == 0 && static_cast<std::size_t>(box.SelLength()) == box.length() &&
-        box.length() <= kKeptWhileStreaming)
-        return StreamDocument(ql, fileName);
     FileRead file = ReadWholeFile(fileName);
     if (!file.bytes) {
-        NormalPointer(ql);
-        ql.app.MsgBox(kOpenFailed + fileName, kFailureStyle, kTitle);
-        box.SetFocus();
+        ReportUnreadable(ql, fileName);
         return file.missing ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     }
     // The converted text reaches the box in one replacement: inserting CRs
@@ -164,11 +145,9 @@ ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName, bool recordFo
     LineEndReplacement replacement = ReplaceWithCrLf(box.Text(), static_cast<std::size_t>(box.SelStart()),
                                                      static_cast<std::size_t>(box.SelLength()), *file.bytes);
     file.bytes.reset();
-    if (recordForUndo) {
-        AddUndoRecord(ql, static_cast<std::int32_t>(replacement.replaceStart),
-                      std::string_view(box.Text()).substr(replacement.replaceStart, replacement.replacedLength),
-                      static_cast<std::int32_t>(replacement.piece.size()));
-    }
+    AddUndoRecord(ql, static_cast<std::int32_t>(replacement.replaceStart),
+                  std::string_view(box.Text()).substr(replacement.replaceStart, replacement.replacedLength),
+                  static_cast<std::int32_t>(replacement.piece.size()));
     box.replaceRange(replacement.replaceStart, replacement.replacedLength, replacement.piece);
     NormalPointer(ql);
     box.SetFocus();
@@ -231,7 +210,7 @@ void MainWindow::mnuFileImport_Click() {
     dialog.DialogTitle = kHtmlDialogTitle;
     const std::string path = dialog.FileName;
     if (!path.empty()) {
-        ReadDocument(ql, path, true);
+        ReadDocument(ql, path);
         ql.FileSaved = 0;
     }
     Document.SetFocus();

@@ -42,11 +42,18 @@ enum class ReadOutcome {
     Unreadable,  // the file exists but could not be read
 };
 
+// The file's text in place of the whole of `Document`, every LF that no CR
+// precedes given a CR; the caret at the start. Open's way of emptying the
+// document and reading the file into it, as one replacement that records
+// nothing for Undo. A file that cannot be read, or fails halfway, is reported
+// and changes nothing (`FileSaved` included).
+ReadOutcome LoadDocument(Quillet& ql, const std::string& fileName);
+
 // Reads the file whole and puts its text in place of `Document`'s selection,
 // then gives every LF of the document that no CR precedes a CR: one
-// replacement, recorded as one undo operation when `recordForUndo`. A file
-// that cannot be read is reported and changes nothing.
-ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName, bool recordForUndo = false);
+// replacement, recorded as one undo operation (Import). A file that cannot be
+// read is reported and changes nothing.
+ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName);
 
 // The captions of `main` that name the document.
 std::string PlainCaption();                                      // "Quillet"

@@ -86,6 +86,28 @@ std::size_t EditControl::replaceRangeByPieces(std::size_t start, std::size_t len
     return inserted;
 }
 
+bool EditControl::loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) {
+    const std::size_t oldLength = store_->size();
+    if (!store_->loadByPieces(sizeHint, next, complete)) {
+        // A store may have shown other bytes on the way: its peer shows the
+        // selection that is still the box's.
+        notify(Property::Selection);
+        return false;
+    }
+    const bool selectionMoves = selStart_ != 0 || selLength_ != 0;
+    selStart_ = 0;
+    selLength_ = 0;
+    caretAtStart_ = false;
+    const bool changed = oldLength > 0 || store_->size() > 0;
+    if (changed && peer()) peer()->textReplaced(0, oldLength, Text());
+    if (selectionMoves) notify(Property::Selection);
+    if (changed) {
+        textChanged();
+        app().raise(Change);
+    }
+    return true;
+}
+
 void EditControl::Text(std::string_view v) {
     if (maxLength_ > 0) v = cutToWholeCharacters(v, static_cast<std::size_t>(maxLength_));
     const std::size_t oldLength = store_->size();

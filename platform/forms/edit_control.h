@@ -60,6 +60,12 @@ public:
     // about how many there will be. Returns how many went in.
     std::size_t replaceRangeByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                      const PieceSource& next);
+    // The whole text replaced by the pieces `next` hands out, when `complete`
+    // says afterwards that they were all there: then the caret goes to the
+    // start and Change is raised once. Otherwise the text and the selection
+    // are as they were and nothing is raised. Not cut by MaxLength. True when
+    // the new text is in.
+    bool loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete);
 
     int MaxLength() const { return maxLength_; }
     void MaxLength(int v);

@@ -32,6 +32,14 @@ std::size_t TextStore::replaceByPieces(std::size_t start, std::size_t length, st
     return at - start;
 }
 
+bool TextStore::loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) {
+    const std::string kept = copy(0, size());
+    replaceByPieces(0, size(), sizeHint, next);
+    if (complete()) return true;
+    replace(0, size(), kept);
+    return false;
+}
+
 char TextStore::at(std::size_t pos) const {
     std::string_view run = runFrom(pos);
     return run.empty() ? '\0' : run.front();
@@ -143,6 +151,23 @@ std::size_t GapBuffer::replaceByPieces(std::size_t start, std::size_t length, st
     const std::size_t room = sizeHint + sizeHint / 16;
     if (room > gapLength()) growGap(room);
     return TextStore::replaceByPieces(start, 0, sizeHint, next);
+}
+
+// The new text grows in a buffer of its own, so that the old one stays as it
+// was until the new has come whole; then the old buffer goes, and what is
+// left of the new buffer's room is the gap.
+bool GapBuffer::loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) {
+    std::string loaded;
+    loaded.reserve(sizeHint + sizeHint / 16 + 4096);
+    std::string piece;
+    while (next(piece)) loaded.append(piece);
+    if (!complete()) return false;
+    const std::size_t text = loaded.size();
+    loaded.resize(std::max(loaded.capacity(), text + 4096));
+    buffer_.swap(loaded);
+    gapStart_ = text;
+    gapEnd_ = buffer_.size();
+    return true;
 }
 
 }  // namespace forms

@@ -39,6 +39,9 @@ public:
 // Hands out the next piece of a long insertion into `piece`; false when there
 // is none left.
 using PieceSource = std::function<bool(std::string& piece)>;
+// Asked once a source has no pieces left: true when it handed out all there
+// was, false when it stopped short (a file that failed to read halfway).
+using SourceComplete = std::function<bool()>;
 
 class TextStore {
 public:
@@ -60,6 +63,13 @@ public:
     // all be in memory twice. Returns how many bytes went in.
     virtual std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                         const PieceSource& next);
+    // The whole text replaced by the pieces `next` hands out, about `sizeHint`
+    // bytes in all, when `complete` says afterwards that they were all there;
+    // otherwise the store holds its old text again. True when the new text is
+    // in. This one keeps a copy of the old text aside while the new comes in;
+    // a store that can build the new text beside the old and then let the
+    // old go holds less.
+    virtual bool loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete);
 
     // Bytes [pos, pos + length), clamped, copied out.
     std::string copy(std::size_t pos, std::size_t length) const;
@@ -89,6 +99,7 @@ public:
     void replace(std::size_t start, std::size_t length, std::string_view bytes) override;
     std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                 const PieceSource& next) override;
+    bool loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) override;
 
 private:
     std::size_t gapLength() const { return gapEnd_ - gapStart_; }

@@ -302,6 +302,55 @@ TEST_F(DocumentSyncTest, PiecesGoInByteForByte) {
     EXPECT_EQ(changes, 2);
 }
 
+// A whole new text goes into the view only when its source came whole: then
+// the box shows it from its top, as the document it was (UTF-8, CR LF line
+// ends, locked or not); otherwise the box shows the old text and selection.
+TEST_F(DocumentSyncTest, ALoadShowsTheNewTextWholeOrKeepsTheOld) {
+    const std::vector<std::string> pieces = {"<P>caf\xC3", "\xA9\r", "\n\rone", std::string("\0two\xFF</P>", 10)};
+    std::string joined;
+    for (const std::string& piece : pieces) joined += piece;
+    auto load = [&](bool whole) {
+        std::size_t next = 0;
+        return main.Document.loadByPieces(
+            8,
+            [&](std::string& piece) {
+                if (next == pieces.size()) return false;
+                piece = pieces[next++];
+                return true;
+            },
+            [&] { return whole; });
+    };
+    std::string old;
+    for (int line = 0; line < 400; ++line) old += "<P>line " + std::to_string(line) + "</P>\r\n";
+    main.Document.Text(old);
+    main.Document.select(static_cast<long>(old.size()) - 10, 4);
+    ASSERT_TRUE(InSync());
+    const long firstLine = Box()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    ASSERT_GT(firstLine, 0);
+
+    EXPECT_FALSE(load(false));
+    EXPECT_EQ(main.Document.Text(), old);
+    EXPECT_EQ(main.Document.SelStart(), static_cast<long>(old.size()) - 10);
+    EXPECT_TRUE(InSync());
+
+    main.Document.Locked(true);
+    EXPECT_TRUE(load(true));
+    EXPECT_TRUE(main.Document.Text() == joined);
+    EXPECT_TRUE(InSync());
+    EXPECT_EQ(Box()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
+    EXPECT_EQ(Box()->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE), QsciScintillaBase::SC_CP_UTF8);
+    EXPECT_EQ(Box()->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE), QsciScintillaBase::SC_EOL_CRLF);
+    EXPECT_NE(Box()->SendScintilla(QsciScintillaBase::SCI_GETREADONLY), 0);
+    main.Document.Locked(false);
+
+    // The new document takes edits as the old one did.
+    main.Document.SelStart(5);
+    Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    joined.insert(5, "x");
+    EXPECT_TRUE(main.Document.Text() == joined);
+    EXPECT_TRUE(InSync());
+}
+
 TEST_F(DocumentSyncTest, TheModelKeepsItsTextWhenTheViewGoes) {
     const std::string page = std::string("<P>caf\xC3\xA9\r\n\rone\0two\xFF</P>\r\n", 25);
     main.Document.Text(page);

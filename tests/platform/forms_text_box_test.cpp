@@ -55,6 +55,36 @@ TEST_F(TextBoxTest, SettingTextRaisesChangeOnceAndOnlyOnARealChange) {
     EXPECT_EQ(editor.txtLine.Text(), "first\r\nsecond") << "text set by code keeps its CR LF, also in one line";
 }
 
+// A whole new text from a source that may stop short (a file that fails to
+// read halfway): all of it with one Change and the caret at the start, or
+// nothing at all.
+TEST_F(TextBoxTest, LoadingReplacesTheWholeTextOrNothing) {
+    const std::vector<std::string> pieces = {"<P>one\r", "\ntwo", "</P>"};
+    auto load = [&](bool whole) {
+        std::size_t next = 0;
+        return doc.loadByPieces(
+            4,
+            [&](std::string& piece) {
+                if (next == pieces.size()) return false;
+                piece = pieces[next++];
+                return true;
+            },
+            [&] { return whole; });
+    };
+    setDocument("old\r\ntext", 2, 5);
+    EXPECT_FALSE(load(false));
+    EXPECT_EQ(doc.Text(), "old\r\ntext");
+    EXPECT_EQ(doc.SelStart(), 2);
+    EXPECT_EQ(doc.SelLength(), 5);
+    EXPECT_TRUE(calls.empty());
+
+    EXPECT_TRUE(load(true));
+    EXPECT_EQ(doc.Text(), "<P>one\r\ntwo</P>");
+    EXPECT_EQ(doc.SelStart(), 0);
+    EXPECT_EQ(doc.SelLength(), 0);
+    EXPECT_EQ(calls, std::vector<std::string>{"Change"});
+}
+
 TEST_F(TextBoxTest, ChangeFiresOnDisabledAndHiddenBoxes) {
     doc.Enabled(false);
     editor.Hide();

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/text_store.h"
 
@@ -73,6 +74,51 @@ TEST(GapBuffer, ReadsAcrossTheGap) {
     EXPECT_EQ(store.findBefore('b', 7), 1u);
     EXPECT_EQ(store.findBefore('a', 0), TextStore::npos);
     EXPECT_EQ(store.contiguous(), "ab\rX\ncd");
+}
+
+// A new whole text comes in beside the old one: the store takes it only when
+// its source came to the end whole, and otherwise keeps its old bytes, gap
+// and all. Either way it goes on taking edits anywhere.
+TEST(GapBuffer, LoadTakesANewTextOnlyWhenItCameWhole) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+        bool whole;
+        std::size_t sizeHint;
+        std::string expected;
+    };
+    const std::string old = "<HTML>x\r\n</HTML>";
+    const Case cases[] = {
+        {"every kind of byte", {"<P>one\r", "\ntwo", std::string("\0\xFF", 2), "", "\xC3\xA9\r\n"}, true, 12,
+         std::string("<P>one\r\ntwo\0\xFF\xC3\xA9\r\n", 17)},
+        {"more than the size said", {std::string(9000, 'a'), "b"}, true, 4, std::string(9000, 'a') + "b"},
+        {"nothing at all", {}, true, 0, ""},
+        {"a source that stopped short", {"<P>one", "two"}, false, 12, old},
+        {"a source that stopped at once", {}, false, 12, old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GapBuffer store("<HTML>\r\n</HTML>");
+        store.replace(6, 0, "x");  // the gap in the middle of the old text
+        std::size_t next = 0;
+        const bool loaded = store.loadByPieces(
+            c.sizeHint,
+            [&](std::string& piece) {
+                if (next == c.pieces.size()) return false;
+                piece = c.pieces[next++];
+                return true;
+            },
+            [&] { return c.whole; });
+        EXPECT_EQ(loaded, c.whole);
+        EXPECT_TRUE(ByRunsForward(store) == c.expected);
+        EXPECT_TRUE(ByRunsBackward(store) == c.expected);
+        std::string expected = c.expected;
+        for (const std::size_t at : {expected.size(), std::size_t{0}, expected.size() / 2}) {
+            store.replace(at, 0, "<B>");
+            expected.insert(at, "<B>");
+        }
+        EXPECT_TRUE(store.contiguous() == expected);
+    }
 }
 
 TEST(GapBuffer, KnowsBytesOfItsOwn) {

@@ -1,6 +1,9 @@
-// The bytes of document files: the line-end rule of reading into a selection,
-// and the folder of a path.
+// The bytes of document files: the line-end rule of reading into a selection
+// and of reading in pieces, and the folder of a path.
 #include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "editor/document/document_file.h"
 
@@ -48,6 +51,48 @@ TEST(AppendWithCrLf, LooksAtTheByteBeforeThePiece) {
     EXPECT_EQ(out, "\nx\r\n");
     AppendWithCrLf(out, "\n", 'x');
     EXPECT_EQ(out, "\nx\r\n\r\n");
+}
+
+// The pieces, read ahead on a thread of their own, join to the converted file
+// (a line end split between two pieces included); a reader that stops after
+// the first piece, or a file that does not read at all, ends the reading.
+TEST(ConvertedFileInPieces, JoinToTheConvertedFileAndStopWhenTheReaderStops) {
+    char pattern[] = "/tmp/quillet-pieces-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    const std::string path = pattern;
+    std::string bytes;
+    for (int line = 0; line < 100; ++line) bytes += line % 3 == 0 ? "<P>line</P>\r\n" : "<P>line</P>\n";
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+    std::string expected;
+    for (int line = 0; line < 100; ++line) expected += "<P>line</P>\r\n";
+
+    for (const std::size_t pieceSize : {std::size_t{7}, std::size_t{12}, std::size_t{4096}}) {
+        SCOPED_TRACE(pieceSize);
+        ConvertedFileInPieces file(path, pieceSize);
+        ASSERT_TRUE(file.opened());
+        EXPECT_EQ(file.size(), bytes.size());
+        std::string joined, piece;
+        while (file.next(piece)) joined += piece;
+        EXPECT_FALSE(file.failed());
+        EXPECT_EQ(joined, expected);
+    }
+    {
+        ConvertedFileInPieces file(path, 7);
+        std::string piece;
+        ASSERT_TRUE(file.next(piece));
+    }
+    ConvertedFileInPieces folder("/tmp", 7);
+    ASSERT_TRUE(folder.opened());
+    std::string piece;
+    EXPECT_FALSE(folder.next(piece));
+    EXPECT_TRUE(folder.failed());
+    ConvertedFileInPieces missing(path + ".gone", 7);
+    EXPECT_FALSE(missing.opened());
+    EXPECT_TRUE(missing.missing());
+    EXPECT_FALSE(missing.next(piece));
+    ::unlink(path.c_str());
 }
 
 TEST(FolderOf, IsThePartBeforeTheLastSlash) {

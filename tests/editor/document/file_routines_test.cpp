@@ -506,24 +506,39 @@ TEST_F(FilesTest, OpeningAMissingFileGivesAnEmptyDocumentNamedAfterIt) {
 }
 
 // A file that exists but cannot be read is never adopted: the next Save would
-// overwrite it with a document that never held its text.
+// overwrite it with a document that never held its text. The document stays
+// whole whatever its size, and a file that reads then takes its place.
 TEST_F(FilesTest, OpeningAFileThatCannotBeReadKeepsTheCurrentDocument) {
+    std::string pageOfMegabytes;
+    while (pageOfMegabytes.size() < 3'000'000) pageOfMegabytes += "<P>a line of the page</P>\r\n";
+    const std::string currents[] = {"current", pageOfMegabytes};
     StartEditing();
-    const std::string current = folder / "current.html";
-    WriteFile(current, "current");
-    OpenThroughMenu(current);
     const std::string unreadable = folder / "a folder.html";
     std::filesystem::create_directory(unreadable);
-    fake.messageBox.Answer(vbOK);
-    OpenThroughMenu(unreadable);
+    const std::string other = folder / "other.html";
+    WriteFile(other, "<P>other\n");
+    for (const std::string& text : currents) {
+        SCOPED_TRACE(text.size());
+        const std::string current = folder / "current.html";
+        WriteFile(current, text);
+        OpenThroughMenu(current);
+        fake.messageBox.ClearCalls();
+        fake.messageBox.Answer(vbOK);
+        OpenThroughMenu(unreadable);
 
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + unreadable});
-    EXPECT_EQ(ql.CurrentFile, current);
-    EXPECT_EQ(main().Caption(), "Quillet");
-    EXPECT_EQ(document().Text(), "current");
-    EXPECT_EQ(ql.FileSaved, 1);
-    EXPECT_TRUE(main().mnuFileSave.Enabled());
-    EXPECT_EQ(fake.screen.GetMousePointer(), platform::vbDefault);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + unreadable});
+        EXPECT_EQ(ql.CurrentFile, current);
+        EXPECT_EQ(main().Caption(), "Quillet");
+        EXPECT_TRUE(document().Text() == text);
+        EXPECT_EQ(ql.FileSaved, 1);
+        EXPECT_TRUE(main().mnuFileSave.Enabled());
+        EXPECT_EQ(fake.screen.GetMousePointer(), platform::vbDefault);
+
+        OpenThroughMenu(other);
+        EXPECT_EQ(document().Text(), "<P>other\r\n");
+        EXPECT_EQ(ql.CurrentFile, other);
+        EXPECT_EQ(ql.FileSaved, 1);
+    }
 }
 
 // ---- import ---------------------------------------------------------------------------
