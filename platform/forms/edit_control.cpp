@@ -63,29 +63,6 @@ void EditControl::replaceRange(std::size_t start, std::size_t length, std::strin
     if (replaceQuietly(start, length, inserted)) app().raise(Change);
 }
 
-std::size_t EditControl::replaceRangeByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
-                                             const PieceSource& next) {
-    const std::size_t size = store_->size();
-    start = std::min(start, size);
-    length = std::min(length, size - start);
-    const std::size_t inserted = store_->replaceByPieces(start, length, sizeHint, next);
-    const bool changed = length > 0 || inserted > 0;
-    const std::size_t caretAt = start + inserted;
-    const bool selectionMoves = selStart_ != caretAt || selLength_ != 0;
-    if (selectionMoves) {
-        selStart_ = caretAt;
-        selLength_ = 0;
-        caretAtStart_ = false;
-    }
-    if (changed && peer()) peer()->textReplaced(start, length, Text().substr(start, inserted));
-    if (selectionMoves) notify(Property::Selection);
-    if (changed) {
-        textChanged();
-        app().raise(Change);
-    }
-    return inserted;
-}
-
 bool EditControl::loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) {
     const std::size_t oldLength = store_->size();
     if (!store_->loadByPieces(sizeHint, next, complete)) {

@@ -55,14 +55,11 @@ public:
     // by `inserted`, puts the caret after it, raises Change when the text changed.
     // Clamps the range; not cut by MaxLength (callers decide).
     void replaceRange(std::size_t start, std::size_t length, std::string_view inserted);
-    // The same with the new bytes handed out piece by piece (a file converted
-    // as it is read), so that they never are in memory twice; `sizeHint` is
-    // about how many there will be. Returns how many went in.
-    std::size_t replaceRangeByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
-                                     const PieceSource& next);
-    // The whole text replaced by the pieces `next` hands out, when `complete`
-    // says afterwards that they were all there: then the caret goes to the
-    // start and Change is raised once. Otherwise the text and the selection
+    // The whole text replaced by the pieces `next` hands out (a file converted
+    // as it is read, so that it is never in memory twice; `sizeHint` is about
+    // how many bytes there will be), when `complete` says afterwards that they
+    // were all there: then the caret goes to the start and Change is raised
+    // once. Otherwise the text and the selection
     // are as they were and nothing is raised. Not cut by MaxLength. True when
     // the new text is in.
     bool loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete);

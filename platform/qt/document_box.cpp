@@ -193,9 +193,7 @@ void DocumentBox::ChangeText(std::size_t start, std::size_t length, const std::s
     // Scintilla moved the caret with the bytes; the model's selection stands
     // until the model says otherwise, even where the caret lay in the
     // replaced range.
-    if (Anchor() != reportedAnchor_ || Caret() != reportedCaret_)
-        Send(SCI_SETSELECTION, static_cast<unsigned long>(softBreaks_.ViewOf(reportedCaret_)),
-             static_cast<long>(softBreaks_.ViewOf(reportedAnchor_)));
+    if (Anchor() != reportedAnchor_ || Caret() != reportedCaret_) ShowReportedSelection();
 }
 
 // Scintilla's own change taken back, in the view's positions: the soft
@@ -386,7 +384,7 @@ void DocumentBox::Select(std::size_t anchor, std::size_t caret) {
     reportedCaret_ = caret;
     if (Anchor() == anchor && Caret() == caret) return;
     applyingModel_ = true;
-    Send(SCI_SETSELECTION, static_cast<unsigned long>(softBreaks_.ViewOf(caret)), static_cast<long>(softBreaks_.ViewOf(anchor)));
+    ShowReportedSelection();
     applyingModel_ = false;
     if (!caretIntoView_) {
         caretIntoView_ = true;
@@ -394,6 +392,11 @@ void DocumentBox::Select(std::size_t anchor, std::size_t caret) {
         // Even when nothing on the screen changes, a paint is to come.
         viewport()->update(0, 0, 1, 1);
     }
+}
+
+void DocumentBox::ShowReportedSelection() {
+    Send(SCI_SETSELECTION, static_cast<unsigned long>(softBreaks_.ViewOf(reportedCaret_)),
+         static_cast<long>(softBreaks_.ViewOf(reportedAnchor_)));
 }
 
 void DocumentBox::ShowCaret() {
@@ -442,10 +445,7 @@ std::string_view DocumentBox::RunFrom(std::size_t pos) const {
     const std::size_t size = ViewLength(), view = softBreaks_.ViewOf(pos);
     if (view >= size) return {};
     const auto gap = static_cast<std::size_t>(Send(SCI_GETGAPPOSITION));
-    std::size_t end = view < gap ? gap : size;
-    const auto next = std::upper_bound(softBreaks_.positions().begin(), softBreaks_.positions().end(), pos);
-    if (next != softBreaks_.positions().end())
-        end = std::min(end, *next + static_cast<std::size_t>(next - softBreaks_.positions().begin()));
+    const std::size_t end = std::min(view < gap ? gap : size, softBreaks_.LfAfter(pos));
     return ViewRange(view, end - view);
 }
 
@@ -454,11 +454,7 @@ std::string_view DocumentBox::RunBefore(std::size_t pos) const {
     const std::size_t view = softBreaks_.ViewOfEnd(pos);
     const auto gap = static_cast<std::size_t>(Send(SCI_GETGAPPOSITION));
     std::size_t start = view <= gap ? 0 : gap;
-    const auto next = std::lower_bound(softBreaks_.positions().begin(), softBreaks_.positions().end(), pos);
-    if (next != softBreaks_.positions().begin()) {
-        const auto index = static_cast<std::size_t>(next - softBreaks_.positions().begin()) - 1;
-        start = std::max(start, softBreaks_.positions()[index] + index + 1);
-    }
+    if (const std::size_t lf = softBreaks_.LfBefore(pos); lf != std::string_view::npos) start = std::max(start, lf + 1);
     return ViewRange(start, view - start);
 }
 
@@ -502,7 +498,7 @@ void DocumentBox::RevertNativeChanges() {
             ReplaceView(change->start, 0, change->removed);
         }
     }
-    Send(SCI_SETSEL, softBreaks_.ViewOf(reportedAnchor_), static_cast<long>(softBreaks_.ViewOf(reportedCaret_)));
+    ShowReportedSelection();
     applyingModel_ = false;
     for (auto& piece : typed) typed_.push_back(std::move(piece));
 }

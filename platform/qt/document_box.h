@@ -76,8 +76,6 @@ public:
     // Puts back what Scintilla changed on its own, keeping the inserted text
     // to be typed once control returns to the event loop.
     void RevertNativeChanges();
-    // Brings the caret into view now rather than before the next paint.
-    void ShowCaret();
     // The line ends of the view's own, for tests.
     const SoftBreaks& softBreaks() const { return softBreaks_; }
 
@@ -124,6 +122,10 @@ private:
     std::size_t ViewLength() const;
     std::size_t LineLengthAt(std::size_t view) const;
     void WatchWindowForPaint();
+    // The model's selection, as last reported, shown without scrolling.
+    void ShowReportedSelection();
+    // Brings the caret into view, if a selection asked for it since.
+    void ShowCaret();
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }

@@ -52,9 +52,16 @@ std::size_t SoftBreaks::ViewOfEnd(std::size_t pos) const {
 
 std::size_t SoftBreaks::TextOf(std::size_t view) const { return view - LfsBefore(at_, view); }
 
-std::size_t SoftBreaks::SoftLfAt(std::size_t pos) const {
-    const auto found = std::lower_bound(at_.begin(), at_.end(), pos);
-    return found != at_.end() && *found == pos ? pos + static_cast<std::size_t>(found - at_.begin()) : npos;
+std::size_t SoftBreaks::LfAfter(std::size_t pos) const {
+    const auto next = std::upper_bound(at_.begin(), at_.end(), pos);
+    return next == at_.end() ? npos : *next + static_cast<std::size_t>(next - at_.begin());
+}
+
+std::size_t SoftBreaks::LfBefore(std::size_t pos) const {
+    const auto next = std::lower_bound(at_.begin(), at_.end(), pos);
+    if (next == at_.begin()) return npos;
+    const auto index = static_cast<std::size_t>(next - at_.begin()) - 1;
+    return at_[index] + index;
 }
 
 bool SoftBreaks::IsSoftLf(std::size_t view) const {
@@ -69,11 +76,6 @@ void SoftBreaks::Replaced(std::size_t start, std::size_t removed, std::size_t in
     const auto last = std::max(first, std::lower_bound(at_.begin(), at_.end(), start + removed));
     const auto kept = at_.erase(first, last);
     for (auto moved = kept; moved != at_.end(); ++moved) *moved = *moved - removed + inserted;
-}
-
-void SoftBreaks::Add(std::size_t pos) {
-    const auto place = std::lower_bound(at_.begin(), at_.end(), pos);
-    if (place == at_.end() || *place != pos) at_.insert(place, pos);
 }
 
 void SoftBreaks::AddAll(const std::vector<std::size_t>& positions) {

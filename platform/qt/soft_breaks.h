@@ -37,16 +37,16 @@ public:
     // The text position of view position `view`; a soft break's own LF, and
     // the place after it, are the break's text position.
     std::size_t TextOf(std::size_t view) const;
-    // The view position of the soft LF at text position `pos`; npos when no
-    // soft break stands there.
-    std::size_t SoftLfAt(std::size_t pos) const;
+    // The view position of the LF of the first soft break after text position
+    // `pos`, and of the last one before it; npos where there is none.
+    std::size_t LfAfter(std::size_t pos) const;
+    std::size_t LfBefore(std::size_t pos) const;
     // True when the view's LF at `view` is a soft break.
     bool IsSoftLf(std::size_t view) const;
 
     // The text's [start, start + removed) was replaced by `inserted` bytes:
     // the soft breaks inside it go, the later ones move with the text.
     void Replaced(std::size_t start, std::size_t removed, std::size_t inserted);
-    void Add(std::size_t pos);
     // Adds breaks at `positions`, ascending, none there yet.
     void AddAll(const std::vector<std::size_t>& positions);
     void Remove(std::size_t pos);

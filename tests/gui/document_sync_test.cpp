@@ -273,38 +273,8 @@ TEST_F(DocumentSyncTest, TheModelNeverReadsANativeChange) {
     EXPECT_TRUE(InSync());
 }
 
-// A long insertion handed over piece by piece goes into Scintilla's document
-// byte for byte, over the whole text or in the middle of it.
-TEST_F(DocumentSyncTest, PiecesGoInByteForByte) {
-    const std::vector<std::string> pieces = {"<P>one\r", "\ntwo", std::string("\0\xFF\xC3", 3), "\xA9\r\n", ""};
-    std::string joined;
-    for (const std::string& piece : pieces) joined += piece;
-    auto source = [&] {
-        return [&, next = std::size_t{0}](std::string& piece) mutable {
-            if (next == pieces.size()) return false;
-            piece = pieces[next++];
-            return true;
-        };
-    };
-    main.Document.Text("old text");
-    main.calls.log.clear();
-    int changes = 0;
-    main.Document.Change = [&] { ++changes; };
-    EXPECT_EQ(main.Document.replaceRangeByPieces(0, 8, 4, source()), joined.size());
-    EXPECT_EQ(main.Document.Text(), joined);
-    EXPECT_EQ(main.Document.SelStart(), static_cast<long>(joined.size()));
-    EXPECT_TRUE(InSync());
-    EXPECT_EQ(main.Document.replaceRangeByPieces(3, 3, 4, source()), joined.size());
-    const std::string expected = joined.substr(0, 3) + joined + joined.substr(6);
-    EXPECT_EQ(main.Document.Text(), expected);
-    EXPECT_EQ(main.Document.SelStart(), static_cast<long>(3 + joined.size()));
-    EXPECT_TRUE(InSync());
-    EXPECT_EQ(changes, 2);
-}
-
-// A whole new text goes into the view only when its source came whole: then
-// the box shows it from its top, as the document it was (UTF-8, CR LF line
-// ends, locked or not); otherwise the box shows the old text and selection.
+// A load handed over piece by piece goes into Scintilla's document byte for
+// byte, or not at all.
 TEST_F(DocumentSyncTest, ALoadShowsTheNewTextWholeOrKeepsTheOld) {
     const std::vector<std::string> pieces = {"<P>caf\xC3", "\xA9\r", "\n\rone", std::string("\0two\xFF</P>", 10)};
     std::string joined;

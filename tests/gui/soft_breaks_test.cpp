@@ -14,7 +14,7 @@ using qtbackend::SoftBreaks;
 
 SoftBreaks BreaksAt(std::initializer_list<std::size_t> positions) {
     SoftBreaks breaks;
-    for (std::size_t pos : positions) breaks.Add(pos);
+    breaks.AddAll(positions);
     return breaks;
 }
 
@@ -34,8 +34,12 @@ TEST(SoftBreaks, TextAndViewPositionsMapBothWays) {
     EXPECT_TRUE(breaks.IsSoftLf(3));
     EXPECT_TRUE(breaks.IsSoftLf(7));
     EXPECT_FALSE(breaks.IsSoftLf(4));
-    EXPECT_EQ(breaks.SoftLfAt(6), 7u);
-    EXPECT_EQ(breaks.SoftLfAt(5), std::string::npos);
+    EXPECT_EQ(breaks.LfAfter(2), 3u);
+    EXPECT_EQ(breaks.LfAfter(3), 7u);
+    EXPECT_EQ(breaks.LfAfter(6), std::string::npos);
+    EXPECT_EQ(breaks.LfBefore(3), std::string::npos);
+    EXPECT_EQ(breaks.LfBefore(4), 3u);
+    EXPECT_EQ(breaks.LfBefore(7), 7u);
 }
 
 TEST(SoftBreaks, AReplacementDropsTheBreaksInsideAndMovesTheLaterOnes) {
