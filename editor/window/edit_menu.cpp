@@ -37,7 +37,7 @@ void MainWindow::mnuEdit_Click() {
     const bool selected = Document.SelLength() != 0;
     mnuEditCut.Enabled(selected);
     mnuEditCopy.Enabled(selected);
-    mnuEditPaste.Enabled(!app().Clipboard().GetText().empty());
+    mnuEditPaste.Enabled(app().Clipboard().HasText());
 }
 
 void MainWindow::mnuEditCut_Click() { CutSelection(ql); }

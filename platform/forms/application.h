@@ -49,6 +49,8 @@ class ClipboardObject {
 public:
     explicit ClipboardObject(Application& app) : app_(app) {}
     std::string GetText() const;
+    // GetText() would not be empty.
+    bool HasText() const;
     void SetText(std::string_view text);
     void Clear();
 

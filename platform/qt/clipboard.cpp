@@ -18,6 +18,16 @@ std::optional<std::string> DesktopClipboard::GetBytes() {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// While the content is this program's own, Qt hands back the data it was
+// given, shared: its size is known without a copy.
+bool DesktopClipboard::HasText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QString type = QString::fromLatin1(kDocumentBytesType);
+    if (data == nullptr) return false;
+    if (data->hasFormat(type)) return !data->data(type).isEmpty();
+    return !data->text().isEmpty();
+}
+
 void DesktopClipboard::Set(const std::string& text, const std::string& bytes) {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(text));

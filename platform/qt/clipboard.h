@@ -12,6 +12,7 @@ class DesktopClipboard final : public platform::ClipboardService {
 public:
     std::string GetText() override;
     std::optional<std::string> GetBytes() override;
+    bool HasText() override;
     void Set(const std::string& text, const std::string& bytes) override;
     void Clear() override;
 };

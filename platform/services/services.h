@@ -71,6 +71,10 @@ public:
     // The program's own bytes, when this program (or another copy of it) put
     // them there and no other program has taken the clipboard since.
     virtual std::optional<std::string> GetBytes() = 0;
+    // Whether a paste would insert anything: the own bytes when there are
+    // any, else the text, are not empty. Asked on every Edit key, so it costs
+    // nothing in proportion to what the clipboard holds.
+    virtual bool HasText() = 0;
     // Replaces what the clipboard holds by `text` (valid UTF-8) with `bytes`
     // beside it.
     virtual void Set(const std::string& text, const std::string& bytes) = 0;

@@ -290,16 +290,19 @@ TEST(DesktopClipboard, HoldsTheTextAndTheDocumentsBytesBesideIt) {
     clipboard.Set("caf\xC3\xA9\nline", bytes);
     EXPECT_EQ(clipboard.GetText(), "caf\xC3\xA9\nline");
     EXPECT_EQ(clipboard.GetBytes(), bytes);
+    EXPECT_TRUE(clipboard.HasText());
     EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QString::fromUtf8("caf\xC3\xA9\nline"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("theirs"), QClipboard::Clipboard);  // another program's copy
     EXPECT_EQ(clipboard.GetText(), "theirs");
     EXPECT_EQ(clipboard.GetBytes(), std::nullopt);
+    EXPECT_TRUE(clipboard.HasText());
 
     clipboard.Set("x", "x");
     clipboard.Clear();
     EXPECT_EQ(clipboard.GetText(), "");
     EXPECT_EQ(clipboard.GetBytes(), std::nullopt);
+    EXPECT_FALSE(clipboard.HasText());
 }
 
 TEST(DesktopClipboard, ALatin1CopyComesBackAsItsBytesAndReadsAsWindows1252Elsewhere) {

@@ -15,6 +15,7 @@ class HeadlessClipboard final : public ClipboardService {
 public:
     std::string GetText() override { return text_; }
     std::optional<std::string> GetBytes() override { return bytes_; }
+    bool HasText() override { return bytes_ ? !bytes_->empty() : !text_.empty(); }
     void Set(const std::string& text, const std::string& bytes) override;
     void Clear() override;
 
@@ -22,8 +23,6 @@ public:
     void SetText(const std::string& text);
     // What another program would paste now.
     const std::string& Text() const { return text_; }
-    // The program's own bytes, if it holds them.
-    const std::optional<std::string>& Bytes() const { return bytes_; }
 
 private:
     std::string text_;
