@@ -8,8 +8,8 @@
 namespace quillet {
 
 // Cut and Paste are recorded like typing, so Undo takes them back and the
-// offsets of older operations stay true. The clipboard object turns the
-// document's CR LF into LF on the way out and bare LF into CR LF on the way in.
+// offsets of older operations stay true. The clipboard object gives a paste
+// here the copied bytes themselves, and other programs Unicode text with LF.
 
 void CopySelection(Quillet& ql) {
     forms::TextBox& Document = ql.main->Document;
@@ -26,8 +26,10 @@ void CutSelection(Quillet& ql) {
 
 void PasteClipboard(Quillet& ql) { ReplaceSelectionRecorded(ql, ql.app.Clipboard().GetText()); }
 
-// The enabled states are set here only, each time the menu opens from the
-// bar or as the popup over `Document`; the shortcuts keep them in between.
+// The enabled states are set here, each time the menu opens from the bar or
+// as the popup over `Document`, and before each of its items' shortcuts is
+// handled, so that Ctrl+Z or Ctrl+V acts on the document and the clipboard as
+// they are now.
 void MainWindow::mnuEdit_Click() {
     const auto newestCount = UndoStore(*this).newestCount();
     const bool nothingToUndo = lstUndoLastEdit.ListCount() == 0 || (newestCount && *newestCount == 0);
@@ -35,7 +37,7 @@ void MainWindow::mnuEdit_Click() {
     const bool selected = Document.SelLength() != 0;
     mnuEditCut.Enabled(selected);
     mnuEditCopy.Enabled(selected);
-    mnuEditPaste.Enabled(!app().Clipboard().GetText().empty());
+    mnuEditPaste.Enabled(app().Clipboard().HasText());
 }
 
 void MainWindow::mnuEditCut_Click() { CutSelection(ql); }

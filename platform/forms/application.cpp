@@ -67,6 +67,10 @@ std::string ClipboardObject::GetText() const {
     auto* clipboard = app_.services().clipboard;
     return clipboard ? platform::ClipboardGetDocumentText(*clipboard) : std::string{};
 }
+bool ClipboardObject::HasText() const {
+    auto* clipboard = app_.services().clipboard;
+    return clipboard && clipboard->HasText();
+}
 void ClipboardObject::SetText(std::string_view text) {
     if (auto* clipboard = app_.services().clipboard) platform::ClipboardPutText(*clipboard, text);
 }

@@ -42,12 +42,15 @@ private:
     Application& app_;
 };
 
-// `Clipboard`: plain text. Text leaving the program has CR LF turned into LF;
-// text coming in has each bare LF turned into CR LF.
+// `Clipboard`: plain text. A copy gives back the same bytes when pasted here;
+// other programs get it with LF line ends, as Unicode text. Their text comes
+// in with each bare LF turned into CR LF (platform/services/clipboard.h).
 class ClipboardObject {
 public:
     explicit ClipboardObject(Application& app) : app_(app) {}
     std::string GetText() const;
+    // GetText() would not be empty.
+    bool HasText() const;
     void SetText(std::string_view text);
     void Clear();
 

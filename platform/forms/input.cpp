@@ -431,10 +431,26 @@ bool Input::shortcutKey(Form& form, int key, int shift) {
         auto* item = static_cast<Menu*>(c);
         if (item->isTitle() || item->hasItems() || item->shortcut() != pressed) continue;
         // The key belongs to the item even while the item cannot run.
-        if (item->enabledToRoot()) app_.raise(item->Click);
+        if (menusOpenedFor(*item) && item->enabledToRoot()) app_.raise(item->Click);
         return true;
     }
     return false;
+}
+
+// The enabled state an item would get if its menu opened now is what its
+// shortcut acts on: the menus above it hear their Click, outermost first, as
+// opening them would raise it, where the program sets its items' states.
+// False when one of them cannot open or the handlers closed the form.
+bool Input::menusOpenedFor(Menu& item) {
+    std::vector<Menu*> menus;
+    for (Menu* m = item.parentMenu(); m; m = m->parentMenu()) menus.insert(menus.begin(), m);
+    Form& form = item.form();
+    for (Menu* menu : menus) {
+        if (!menu->Enabled()) return false;
+        app_.raise(menu->Click);
+        if (!accepts(form)) return false;
+    }
+    return true;
 }
 
 bool Input::accessKey(Form& form, char key) {

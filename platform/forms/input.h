@@ -89,6 +89,7 @@ private:
     bool accepts(const Control& control) const;
     bool menuKey(int keyCode, int shift);
     bool shortcutKey(Form& form, int keyCode, int shift);
+    bool menusOpenedFor(Menu& item);
     bool accessKey(Form& form, char key);
     bool typeCharacter(Control& target, int code);
     bool defaultKeyAction(Control& target, int keyCode, int shift);

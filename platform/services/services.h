@@ -57,15 +57,27 @@ public:
 };
 
 // ---- clipboard -----------------------------------------------------------
-// Raw text of the system clipboard (CLIPBOARD selection). The line-end
-// conversion of text leaving and entering the program is done by the forms
-// layer's Clipboard object, not by implementations; both backends use the
-// rule in platform/services/clipboard.h.
+// The system clipboard (CLIPBOARD selection). It holds Unicode text, which
+// every program reads, and beside it the document's own bytes under a type of
+// this program's, which only this program reads. The forms layer's Clipboard
+// object makes both from the document's text and chooses between them on the
+// way in (the rule in platform/services/clipboard.h, shared by both
+// backends); implementations store and return what they are given.
 class ClipboardService {
 public:
     virtual ~ClipboardService() = default;
+    // The text, as UTF-8; empty when the clipboard holds no text.
     virtual std::string GetText() = 0;
-    virtual void SetText(const std::string& text) = 0;
+    // The program's own bytes, when this program (or another copy of it) put
+    // them there and no other program has taken the clipboard since.
+    virtual std::optional<std::string> GetBytes() = 0;
+    // Whether a paste would insert anything: the own bytes when there are
+    // any, else the text, are not empty. Asked on every Edit key, so it costs
+    // nothing in proportion to what the clipboard holds.
+    virtual bool HasText() = 0;
+    // Replaces what the clipboard holds by `text` (valid UTF-8) with `bytes`
+    // beside it.
+    virtual void Set(const std::string& text, const std::string& bytes) = 0;
     virtual void Clear() = 0;
 };
 

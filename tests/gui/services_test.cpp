@@ -30,6 +30,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/program_start.h"
 #include "platform/qt/screen.h"
+#include "platform/services/clipboard.h"
 
 namespace {
 
@@ -283,13 +284,33 @@ TEST(DesktopColorDialog, StartsFromTheColourReferenceAndAnswersOne) {
 
 // ---- clipboard, screen, program start ---------------------------------------
 
-TEST(DesktopClipboard, HoldsRawTextAndClears) {
+TEST(DesktopClipboard, HoldsTheTextAndTheDocumentsBytesBesideIt) {
     qtbackend::DesktopClipboard clipboard;
-    clipboard.SetText("caf\xC3\xA9\r\nline\n");
-    EXPECT_EQ(clipboard.GetText(), "caf\xC3\xA9\r\nline\n");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QString::fromUtf8("caf\xC3\xA9\r\nline\n"));
+    const std::string bytes("caf\xE9\r\n\0lone\n", 12);
+    clipboard.Set("caf\xC3\xA9\nline", bytes);
+    EXPECT_EQ(clipboard.GetText(), "caf\xC3\xA9\nline");
+    EXPECT_EQ(clipboard.GetBytes(), bytes);
+    EXPECT_TRUE(clipboard.HasText());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QString::fromUtf8("caf\xC3\xA9\nline"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("theirs"), QClipboard::Clipboard);  // another program's copy
+    EXPECT_EQ(clipboard.GetText(), "theirs");
+    EXPECT_EQ(clipboard.GetBytes(), std::nullopt);
+    EXPECT_TRUE(clipboard.HasText());
+
+    clipboard.Set("x", "x");
     clipboard.Clear();
     EXPECT_EQ(clipboard.GetText(), "");
+    EXPECT_EQ(clipboard.GetBytes(), std::nullopt);
+    EXPECT_FALSE(clipboard.HasText());
+}
+
+TEST(DesktopClipboard, ALatin1CopyComesBackAsItsBytesAndReadsAsWindows1252Elsewhere) {
+    qtbackend::DesktopClipboard clipboard;
+    const std::string page = "caf\xE9 cr\xE8me \x80\r\n";
+    platform::ClipboardPutText(clipboard, page);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QString::fromUtf8("café crème €\n"));
+    EXPECT_EQ(platform::ClipboardGetDocumentText(clipboard), page);
 }
 
 TEST(DesktopScreen, SizeInTwipsAtTheLogicalResolution) {

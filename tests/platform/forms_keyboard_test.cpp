@@ -74,7 +74,7 @@ TEST_F(MenuTest, ShortcutRunsOnlyWhileItemAndEveryMenuAboveAreEnabledAndTheWindo
         c.arrange(window);
         window.calls.clear();
         driver.press(ctrl('R'));
-        EXPECT_EQ(window.calls.log == std::vector<std::string>{"mnuInsTableRow"}, c.runs) << c.name;
+        EXPECT_EQ(!window.calls.log.empty() && window.calls.log.back() == "mnuInsTableRow", c.runs) << c.name;
         EXPECT_EQ(window.Document.Text(), "") << c.name << ": the key never reaches the document";
     }
 }
@@ -84,12 +84,43 @@ TEST_F(MenuTest, ShortcutGoesToTheActiveWindowOnly) {
     other.Show();  // now active
     driver.press(fkey(3));
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(other.calls.log, std::vector<std::string>{"mnuEditFindNext"});
+    EXPECT_EQ(other.calls.log, (std::vector<std::string>{"mnuEdit", "mnuEditFindNext"}));
 }
 
-TEST_F(MenuTest, ShortcutNeverRaisesTheClickOfATitle) {
+TEST_F(MenuTest, ShortcutActsOnTheStateItsMenusWouldGiveItIfTheyOpenedNow) {
     driver.press(ctrl('X'));
-    EXPECT_EQ(calls, std::vector<std::string>{"mnuEditCut"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"mnuEdit", "mnuEditCut"}));
+    calls.clear();
+    driver.press(ctrl('R'));
+    EXPECT_EQ(calls, (std::vector<std::string>{"mnuInsTable", "mnuInsTableRow"})) << "every menu above, outermost first";
+
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> arrange, opening;  // opening: what the Edit menu's Click does
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"the Click enables a disabled item", [](MainWindow& m) { m.mnuEditCut.Enabled(false); },
+         [](MainWindow& m) { m.mnuEditCut.Enabled(true); }, {"mnuEdit", "mnuEditCut"}},
+        {"the Click disables an enabled item", [](MainWindow&) {},
+         [](MainWindow& m) { m.mnuEditCut.Enabled(false); }, {"mnuEdit"}},
+        {"a disabled title does not open: no Click, no command",
+         [](MainWindow& m) { m.mnuEdit.Enabled(false); }, [](MainWindow& m) { m.mnuEditCut.Enabled(true); }, {}},
+        {"the Click hides the window", [](MainWindow&) {}, [](MainWindow& m) { m.Hide(); }, {"mnuEdit"}},
+    };
+    for (const Case& c : cases) {
+        MainWindow window(app);
+        window.Show();
+        c.arrange(window);
+        window.mnuEdit.Click = [&window, &c] {
+            window.calls("mnuEdit");
+            c.opening(window);
+        };
+        window.calls.clear();
+        EXPECT_TRUE(driver.press(ctrl('X'))) << c.name << ": the key is the item's either way";
+        EXPECT_EQ(window.calls.log, c.calls) << c.name;
+        EXPECT_EQ(window.Document.Text(), "") << c.name;
+    }
 }
 
 TEST_F(MenuTest, OpeningAMenuRaisesItsClickAlsoAsAPopup) {

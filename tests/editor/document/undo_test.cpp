@@ -215,7 +215,10 @@ TEST_F(UndoTest, AnOperationCountedZeroIsRemovedWithoutChangingTheText) {
     ASSERT_TRUE(driver.type("x"));
     WrapSelection(ql, "", "");
     ASSERT_EQ(counts(), (Items{"1", "0"}));
+    // Ctrl+Z acts as Edit > Undo would now, which the count 0 disables.
     ASSERT_TRUE(PressUndo());
+    EXPECT_EQ(counts(), (Items{"1", "0"}));
+    Undo(ql);
     EXPECT_EQ(document().Text(), "axb");
     EXPECT_EQ(counts(), Items{"1"});
     ASSERT_TRUE(PressUndo());

@@ -88,21 +88,58 @@ TEST_F(EditMenuTest, ThePopupOverTheDocumentEnablesTheSameWay) {
     EXPECT_EQ(enabling(), (Enabling{true, false, false, true}));
 }
 
-TEST_F(EditMenuTest, StatesHoldBetweenOpeningsAndDisabledShortcutsDoNothing) {
-    Given("abc", 0, 0);
-    ClearUndo(ql);
-    fake.clipboard.SetText("pasted");
-    ASSERT_TRUE(driver.press(forms::ctrl('V')));  // Paste is disabled from the start
-    EXPECT_EQ(document().Text(), "abc");
+TEST_F(EditMenuTest, TheKeysActOnTheStatesTheMenuWouldGiveNow) {
+    using forms::ctrl;
+    // Each case opens and closes the menu first, so that the states it left
+    // differ from the document's and the clipboard's when the key comes.
+    struct Case {
+        const char* what;
+        std::function<void()> before, after;  // around the menu's opening
+        forms::Shortcut key;
+        std::string text, clipboardText;
+        Enabling states;
+    } cases[] = {
+        {"Undo of typing after the menu opened on an empty document",
+         [&] { Given("", 0, 0); ClearUndo(ql); fake.clipboard.Clear(); }, [&] { driver.type("abc"); }, ctrl('Z'),
+         "ab", "", {true, false, false, false}},
+        {"Cut of a selection made after the menu opened without one",
+         [&] { Given("abc", 0, 0); ClearUndo(ql); }, [&] { driver.select(document(), 0, 3); }, ctrl('X'), "",
+         "abc", {false, true, true, false}},
+        {"Undo after cutting everything",
+         [&] { Given("abc", 0, 3); ClearUndo(ql); }, [&] { driver.press(ctrl('X')); }, ctrl('Z'), "abc", "abc",
+         {true, false, false, true}},
+        {"Copy of a selection made after the menu opened without one",
+         [&] { Given("abc", 0, 0); ClearUndo(ql); fake.clipboard.Clear(); }, [&] { driver.select(document(), 1, 2); },
+         ctrl('C'), "abc", "bc", {false, true, true, false}},
+        {"Paste of text copied after the menu opened on an empty clipboard",
+         [&] { Given("ab", 1, 0); ClearUndo(ql); fake.clipboard.Clear(); }, [&] { fake.clipboard.SetText("XY"); },
+         ctrl('V'), "aXYb", "XY", {false, false, false, true}},
+        {"no Paste once the clipboard was emptied",
+         [&] { Given("ab", 1, 0); ClearUndo(ql); fake.clipboard.SetText("XY"); }, [&] { fake.clipboard.Clear(); },
+         ctrl('V'), "ab", "", {false, false, false, false}},
+        {"no Undo once the store was emptied",
+         [&] { Given("ab", 2, 0); driver.type("c"); }, [&] { ClearUndo(ql); }, ctrl('Z'), "abc", "",
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        ASSERT_TRUE(OpenEditMenu());
+        driver.input().userCloseMenus();
+        c.after();
+        ASSERT_TRUE(driver.press(c.key));
+        EXPECT_EQ(document().Text(), c.text);
+        EXPECT_EQ(clipboard(), c.clipboardText);
+        EXPECT_EQ(enabling(), c.states) << "as the menu would have found them before the key";
+    }
+}
 
-    ASSERT_TRUE(OpenEditMenu());
-    driver.input().userCloseMenus();
-    fake.clipboard.Clear();
-    ASSERT_TRUE(driver.select(document(), 0, 1));
-    EXPECT_FALSE(main().mnuEditCut.Enabled());  // still as the menu found it
-    ASSERT_TRUE(driver.press(forms::ctrl('X')));
-    EXPECT_EQ(document().Text(), "abc");
-    EXPECT_EQ(clipboard(), "");
+TEST_F(EditMenuTest, PasteIsDisabledAtStartButItsKeyPastesWhatTheClipboardHolds) {
+    Given("abc", 0, 0);
+    fake.clipboard.SetText("pasted");
+    ASSERT_FALSE(main().mnuEditPaste.Enabled());
+    ASSERT_TRUE(driver.press(forms::ctrl('V')));
+    EXPECT_EQ(document().Text(), "pastedabc");
 }
 
 TEST_F(EditMenuTest, CutAndCopyWithNothingSelectedLeaveTheClipboardAlone) {
@@ -132,6 +169,26 @@ TEST_F(EditMenuTest, LineEndsCrossingTheClipboard) {
     EXPECT_EQ(document().Text(), "[a\r\nb\r\nc\r]");
     EXPECT_EQ(document().SelStart(), 9);  // after the pasted text
     EXPECT_EQ(document().SelLength(), 0);
+}
+
+TEST_F(EditMenuTest, CopyThenPasteGivesBackTheSameBytesAndOthersReadThemAsText) {
+    struct Case {
+        const char* what;
+        std::string page, copied, othersRead;
+    } cases[] = {
+        {"a Latin-1 page", "caf\xE9 cr\xE8me\r\n", "caf\xE9 cr\xE8me", "café crème"},
+        {"Windows-1252 quotes and a byte it leaves undefined", "\x93q\x94 \x81.", "\x93q\x94 \x81", "“q” \xC2\x81"},
+        {"a lone LF beside CR LF", "a\nb\r\nc.", "a\nb\r\nc", "a\nb\nc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Given(c.page, 0, static_cast<long>(c.copied.size()));
+        ASSERT_TRUE(driver.press(forms::ctrl('C')));
+        EXPECT_EQ(clipboard(), c.othersRead);
+        ASSERT_TRUE(driver.select(document(), static_cast<long>(c.page.size()), 0));
+        ASSERT_TRUE(driver.press(forms::ctrl('V')));
+        EXPECT_EQ(document().Text(), c.page + c.copied);
+    }
 }
 
 TEST_F(EditMenuTest, PasteReplacesTheSelection) {
