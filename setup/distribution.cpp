@@ -61,6 +61,8 @@ std::string ListedPath(std::string_view name) {
 }
 
 bool IsSafeListedName(std::string_view name) {
+    // The system ends a path at a zero byte: "a\0b" would be the file "a".
+    if (name.find('\0') != std::string_view::npos) return false;
     const bool drive = name.size() >= 2 && name[1] == ':' &&
                        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
     if (drive) return false;
@@ -76,7 +78,7 @@ bool IsSafeListedName(std::string_view name) {
 }
 
 std::vector<std::string> ListedNames(const std::string& setupIni, std::string_view section) {
-    return profile::SplitNameList(profile::GetPrivateProfileString(section, std::nullopt, "", 0, setupIni));
+    return profile::KeyNames(section, setupIni);
 }
 
 }  // namespace setup

@@ -25,12 +25,14 @@ std::optional<std::string> FindDistributionFile(const std::string& folder, std::
 std::string ListedPath(std::string_view name);
 
 // A listed name that stays inside the folders it is copied from and to: not
-// absolute, no "C:" drive or "\" prefix, no empty, "." or ".." component.
+// absolute, no "C:" drive or "\" prefix, no empty, "." or ".." component, and
+// no zero byte, which no file name holds.
 bool IsSafeListedName(std::string_view name);
 
 // The key names of a section of a "SETUP.INI", in file order: every line
-// with "=", however long the section or a name; none for a missing file or
-// section.
+// with "=", however long the section or a name, one holding a zero byte
+// included (it is no file, and is warned about as a missing one); none for a
+// missing file or section.
 std::vector<std::string> ListedNames(const std::string& setupIni, std::string_view section);
 
 }  // namespace setup

@@ -12,8 +12,9 @@ namespace setup {
 namespace {
 
 // Copies each listed file from the distribution folder into `targetDir`;
-// false when a stream failed. A name that would leave either folder is not
-// in the distribution, and is reported as missing from it.
+// false when a stream failed. A name that would leave either folder, or that
+// holds a zero byte, is not in the distribution, and is reported as missing
+// from it.
 bool CopyListed(const Distribution& distribution, const std::vector<std::string>& names,
                 const std::string& targetDir, SetupMessages& messages) {
     for (const std::string& name : names) {

@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-std::string_view StripBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 IniLine Classify(std::string_view text) {
     IniLine line;
     line.text = text;
@@ -38,6 +32,12 @@ IniLine Classify(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view StripBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
 
 std::vector<IniLine> ParseLines(std::string_view content) {
     std::vector<IniLine> lines;

@@ -19,6 +19,9 @@ struct IniLine {
     bool hasEquals = false;
 };
 
+// A name as the file's lines give it: without the blanks and tabs around it.
+std::string_view StripBlanks(std::string_view text);
+
 // Splits at LF, dropping a CR that ends a line; the views point into `content`.
 std::vector<IniLine> ParseLines(std::string_view content);
 

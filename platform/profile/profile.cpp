@@ -15,6 +15,35 @@ constexpr std::size_t npos = std::string_view::npos;
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != npos; }
 
+// A CR or LF would end the line for some reader of the file; a zero byte ends
+// a name in the key listing and in every caller that passes names as C strings.
+bool HasLineBreakOrNul(std::string_view text) {
+    return HasLineBreak(text) || text.find('\0') != npos;
+}
+
+// "[name]" reads back as `name` unless a "]" cuts it short; a leading ";" or
+// "[" or a "=" inside is still read as part of a header's name.
+bool SectionReadsBack(std::string_view section) {
+    return !section.empty() && !HasLineBreakOrNul(section) && section.find(']') == npos;
+}
+
+// "name=value" reads back as the key `name` unless the line reads as a
+// comment or a header, or an earlier "=" ends the name.
+bool KeyReadsBack(std::string_view key) {
+    return !key.empty() && key.front() != ';' && key.front() != '[' && key.find('=') == npos &&
+           !HasLineBreakOrNul(key);
+}
+
+// The lines of the section's keys, in file order: lines with "=" and a name.
+template <typename Visit>
+void ForEachListedKey(const std::vector<IniLine>& lines, std::string_view section, Visit visit) {
+    const std::size_t header = detail::FindSection(lines, section);
+    if (header == npos) return;
+    const std::size_t end = detail::SectionEnd(lines, header);
+    for (std::size_t i = header + 1; i < end; ++i)
+        if (lines[i].kind == LineKind::Key && lines[i].hasEquals && !lines[i].name.empty()) visit(lines[i].name);
+}
+
 std::string Serialise(const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines) {
@@ -41,25 +70,26 @@ std::string GetPrivateProfileString(std::string_view section, std::optional<std:
     bool readable = true;
     const std::optional<std::string> content = detail::ReadWholeFile(file, readable);
     const std::vector<IniLine> lines = content ? detail::ParseLines(*content) : std::vector<IniLine>{};
-    const std::size_t header = detail::FindSection(lines, section);
+    section = detail::StripBlanks(section);
 
     if (!key) {
         // Every name, whatever the size: a list cut to a buffer would leave
-        // files out of an installation without a word.
+        // files out of an installation without a word. A name holding a zero
+        // byte would end the list or split into other names, so it alone is
+        // left out.
         std::string list;
-        if (header == npos) return list;
-        const std::size_t end = detail::SectionEnd(lines, header);
-        for (std::size_t i = header + 1; i < end; ++i) {
-            if (lines[i].kind != LineKind::Key || !lines[i].hasEquals || lines[i].name.empty()) continue;
-            list += lines[i].name;
+        ForEachListedKey(lines, section, [&list](std::string_view name) {
+            if (name.find('\0') != npos) return;
+            list += name;
             list += '\0';
-        }
+        });
         return list;
     }
 
     std::string_view value = def;
+    const std::size_t header = detail::FindSection(lines, section);
     if (header != npos) {
-        const std::size_t at = detail::FindKey(lines, header, *key);
+        const std::size_t at = detail::FindKey(lines, header, detail::StripBlanks(*key));
         if (at != npos) value = lines[at].value;
     }
     return std::string(value.substr(0, size - 1));
@@ -76,10 +106,11 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::string& file) {
-    if (section.empty() || HasLineBreak(section) || section.find(']') != npos) return false;
-    if (key && (key->empty() || HasLineBreak(*key) || key->find('=') != npos)) return false;
-    // A key that reads back as a section header or a comment would be lost.
-    if (key && (key->front() == '[' || key->front() == ';')) return false;
+    // The names as the reader takes them from the lines written, so that a
+    // blank at either end neither hides the key nor adds a line at each write.
+    section = detail::StripBlanks(section);
+    if (key) key = detail::StripBlanks(*key);
+    if (!SectionReadsBack(section) || (key && !KeyReadsBack(*key))) return false;
     if (value && HasLineBreak(*value)) return false;
 
     bool readable = true;
@@ -118,6 +149,16 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
         }
     }
     return !runtime::ReplaceFile(file, Serialise(lines));
+}
+
+std::vector<std::string> KeyNames(std::string_view section, const std::string& file) {
+    bool readable = true;
+    const std::optional<std::string> content = detail::ReadWholeFile(file, readable);
+    if (!content) return {};
+    std::vector<std::string> names;
+    ForEachListedKey(detail::ParseLines(*content), detail::StripBlanks(section),
+                     [&names](std::string_view name) { names.emplace_back(name); });
+    return names;
 }
 
 std::vector<std::string> SplitNameList(std::string_view list) {

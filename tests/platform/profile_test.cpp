@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 class ProfileFile : public ::testing::Test {
 protected:
@@ -83,6 +84,7 @@ TEST_F(ProfileFile, ReadsValuesExactlyAsWritten) {
     const struct { std::string_view section, key, expected; } cases[] = {
         {"Quillet", "Netscape", "1"},
         {"QUILLET", "netscape", "1"},
+        {" Quillet\t", "\tNetscape ", "1"},  // the blanks around a name are no part of it
         {"Quillet", "IE EXPLORER", " 2 "},
         {"Quillet", "Browser", "\"/usr/bin/web browser\""},
         {"Quillet", "Empty", ""},
@@ -145,6 +147,21 @@ TEST_F(ProfileFile, KeyNamesListEveryKeyInFileOrder) {
               (std::vector<std::string>{huge, "readme.txt"}));
 }
 
+// A name holding a zero byte cannot stand in a list of names ended by zero
+// bytes: it alone is left out, and the names after it are still listed.
+TEST_F(ProfileFile, AKeyHoldingAZeroByteIsLeftOutOfTheListingAlone) {
+    Put("[RootFiles]\r\n\0b.txt=\r\nreadme.txt=\r\na\0b=1\r\nc\0\r\nlast=\r\n[Other]\r\nx=\r\n"sv);
+    EXPECT_EQ(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", 8192, file), "readme.txt\0last\0"s);
+    EXPECT_EQ(profile::SplitNameList(profile::GetPrivateProfileString("RootFiles", std::nullopt, "", 0, file)),
+              (std::vector<std::string>{"readme.txt", "last"}));
+    // The names whole, for a caller that has to tell the user about them.
+    EXPECT_EQ(profile::KeyNames(" rootfiles ", file), (std::vector<std::string>{"\0b.txt"s, "readme.txt", "a\0b"s, "last"}));
+    EXPECT_EQ(Read("RootFiles", "a\0b"sv), "1");
+    EXPECT_TRUE(profile::KeyNames("Missing", file).empty());
+    fs::remove(file);
+    EXPECT_TRUE(profile::KeyNames("RootFiles", file).empty());
+}
+
 struct WriteCase {
     const char* what;
     std::optional<std::string> before;  // nothing: no file
@@ -199,10 +216,15 @@ TEST_F(ProfileFile, WritesPlaceKeysAndSections) {
 
 TEST_F(ProfileFile, RefusesTextsThatWouldNotReadBack) {
     const std::string before = "[A]\r\nx=1\r\n";
+    // Blanks around a name are dropped before it is judged: " ;x" would be a
+    // comment, "\t[x" a header and " " no name at all.
     const struct { std::string_view section, key, value; } cases[] = {
-        {"A", "x", "two\r\nlines"}, {"A", "x", "lf\n"},  {"A", "x", "cr\r"},   {"A", "x=y", "1"},
-        {"A", "[x", "1"},           {"A", ";x", "1"},    {"A", "", "1"},       {"A]", "x", "1"},
-        {"", "x", "1"},             {"A\n", "x", "1"},   {"A", "x\r", "1"},
+        {"A", "x", "two\r\nlines"}, {"A", "x", "lf\n"},  {"A", "x", "cr\r"},     {"A", "x=y", "1"},
+        {"A", "[x", "1"},           {"A", ";x", "1"},    {"A", "", "1"},         {"A]", "x", "1"},
+        {"", "x", "1"},             {"A\n", "x", "1"},   {"A", "x\r", "1"},      {"A", " ;x", "1"},
+        {"A", "\t[x", "1"},         {"A", " ", "1"},     {"A", "\t \t", "1"},    {" \t", "x", "1"},
+        {"A", " x =y", "1"},        {"[A]", "x", "1"},   {"A", "x\0"sv, "1"},    {"A", "\0x"sv, "1"},
+        {"A\0B"sv, "x", "1"},       {"A", "\0"sv, "1"},  {"A\r", "x", "1"},
     };
     for (const auto& c : cases) {
         Put(before);
@@ -213,6 +235,48 @@ TEST_F(ProfileFile, RefusesTextsThatWouldNotReadBack) {
     fs::remove(file);
     EXPECT_FALSE(profile::WritePrivateProfileString("A", "x", "a\nb", file));
     EXPECT_FALSE(fs::exists(file));
+}
+
+// Each name is written as the reader will take it back, so a second write
+// finds the line of the first one instead of adding another.
+TEST_F(ProfileFile, NamesAreWrittenWithoutTheBlanksAroundThem) {
+    const struct { std::string_view section, key; } cases[] = {
+        {"A", " k"}, {"A ", "k"}, {"\tA", "k\t"}, {" A\t", " \t k  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + std::string(c.key));
+        Put("[A]\r\nx=1\r\n");
+        ASSERT_TRUE(profile::WritePrivateProfileString(c.section, c.key, "v", file));
+        ASSERT_TRUE(profile::WritePrivateProfileString(c.section, c.key, "w", file));
+        EXPECT_EQ(Bytes(), "[A]\r\nx=1\r\nk=w\r\n");
+        EXPECT_EQ(Read(c.section, c.key), "w");
+        EXPECT_EQ(Read("A", "k"), "w");
+        ASSERT_TRUE(profile::WritePrivateProfileString(c.section, c.key, std::nullopt, file));
+        EXPECT_EQ(Bytes(), "[A]\r\nx=1\r\n");
+    }
+    fs::remove(file);
+    ASSERT_TRUE(profile::WritePrivateProfileString(" New Section ", "\tKey Name ", "v", file));
+    EXPECT_EQ(Bytes(), "[New Section]\r\nKey Name=v\r\n");
+    ASSERT_TRUE(profile::WritePrivateProfileString("\tNew Section", std::nullopt, std::nullopt, file));
+    EXPECT_EQ(Bytes(), "");
+}
+
+// What only looks like the file's syntax is no reason to refuse a name: a
+// header's name runs to its first "]", a key's to its first "=".
+TEST_F(ProfileFile, NamesThatLookLikeSyntaxButReadBackAreWritten) {
+    const struct { std::string_view section, key, line; } cases[] = {
+        {";A", "k", "[;A]"},   {"[A", "k", "[[A]"},  {"a=b", "k", "[a=b]"}, {"A[;", "k", "[A[;]"},
+        {"A", "k]", "k]"},     {"A", "k;", "k;"},    {"A", "k[x]", "k[x]"}, {"A", "a b", "a b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + std::string(c.key));
+        fs::remove(file);
+        ASSERT_TRUE(profile::WritePrivateProfileString(c.section, c.key, "v", file));
+        ASSERT_TRUE(profile::WritePrivateProfileString(c.section, c.key, "w", file));
+        EXPECT_EQ(Read(c.section, c.key), "w");
+        EXPECT_EQ(profile::KeyNames(c.section, file), std::vector<std::string>{std::string(c.key)});
+        EXPECT_NE(Bytes().find(std::string(c.line)), std::string::npos) << Bytes();
+    }
 }
 
 TEST_F(ProfileFile, RoundTripOfWhatTheProgramWrites) {

@@ -13,6 +13,8 @@ using namespace setup;
 using namespace setup_test;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 TEST(Distribution, FolderPartKeepsItsSlash) {
     EXPECT_EQ(FolderPart("/opt/dist/setup"), "/opt/dist/");
@@ -25,7 +27,7 @@ TEST(Distribution, FolderPartKeepsItsSlash) {
 
 TEST(Distribution, ListedNamesThatStayInsideTheirFolders) {
     struct Case {
-        const char* name;
+        std::string_view name;
         bool safe;
     };
     const Case cases[] = {
@@ -35,6 +37,7 @@ TEST(Distribution, ListedNamesThatStayInsideTheirFolders) {
         {"c:readme.txt", false},      {"x:y", false},     {"..\\outside.txt", false}, {"docs/../../x", false},
         {"./readme.txt", false},     {"docs\\\\guide.txt", false}, {"docs\\", false},
         {"", false},                 {"..", false},              {".", false},
+        {"readme\0.txt"sv, false},   {"\0readme.txt"sv, false},  {"docs\0/guide.txt"sv, false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsSafeListedName(c.name), c.safe) << c.name;
     EXPECT_EQ(ListedPath("Docs\\Sub\\Guide.txt"), "Docs/Sub/Guide.txt");
@@ -68,9 +71,10 @@ TEST(Distribution, ListingGivesKeyNamesInFileOrderIgnoringValues) {
     // A line without "=" is no key of the listing.
     WriteFile(dist / "SETUP.INI",
               "[RootFiles]\r\nreadme.txt=\r\nLicense.TXT=1\r\nNotes.txt\r\nDocs\\Guide.txt=\r\n"
-              "[HelpFiles]\r\noriwen.hlp=\r\n");
+              "[HelpFiles]\r\noriwen.hlp=\r\n\0b.hlp=\r\nlast.hlp=\r\n"s);
     EXPECT_THAT(ListedNames(dist / "SETUP.INI", "RootFiles"), ElementsAre("readme.txt", "License.TXT", "Docs\\Guide.txt"));
-    EXPECT_THAT(ListedNames(dist / "SETUP.INI", "HelpFiles"), ElementsAre("oriwen.hlp"));
+    // A name holding a zero byte is listed in its place, to be warned about.
+    EXPECT_THAT(ListedNames(dist / "SETUP.INI", "HelpFiles"), ElementsAre("oriwen.hlp", "\0b.hlp"s, "last.hlp"));
     EXPECT_THAT(ListedNames(dist / "SETUP.INI", "Other"), IsEmpty());
     EXPECT_THAT(ListedNames(dist / "MISSING.INI", "RootFiles"), IsEmpty());
 }

@@ -19,6 +19,7 @@ using namespace setup;
 using namespace setup_test;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using namespace std::string_literals;
 
 class InstallationTest : public SetupRoutineTest {
 protected:
@@ -152,6 +153,23 @@ TEST_F(InstallationTest, AnAbsurdlyLongNameIsWarnedAboutAndTheNextOneInstalled) 
     EXPECT_THAT(Entries(target + "help"), ElementsAre("Oriwen.hlp"));
     EXPECT_THAT(Boxes(box), ElementsAre("Warning|48|" + dist + huge + " does not exist.",
                                         "Warning|48|" + dist + std::string(300, 'h') + ".hlp does not exist."));
+    EXPECT_EQ(shell.Links().size(), 2u);
+}
+
+// A zero byte in a listed name neither ends the list nor cuts the name short
+// to another file ("ReadMe\0.txt" is not "ReadMe"): that name alone is warned
+// about as missing.
+TEST_F(InstallationTest, ANameHoldingAZeroByteIsWarnedAboutAndTheNamesAfterItInstalled) {
+    WriteFile(dist + "ReadMe", "not listed");
+    List("[RootFiles]\r\n\0b.txt=\r\nReadMe\0.txt=\r\nReadMe.txt=\r\nLICENSE=\r\n"
+         "[HelpFiles]\r\nOriwen.hlp\0=\r\nOriwen.hlp=\r\n"s);
+    std::filesystem::create_directory(target);
+    ASSERT_TRUE(Finish(target));
+    EXPECT_THAT(Boxes(box), ElementsAre("Warning|48|" + dist + "\0b.txt does not exist."s,
+                                        "Warning|48|" + dist + "ReadMe\0.txt does not exist."s,
+                                        "Warning|48|" + dist + "Oriwen.hlp\0 does not exist."s));
+    EXPECT_THAT(Entries(target), ElementsAre("LICENSE", "ReadMe.txt", "help", "oriwen.exe"));
+    EXPECT_THAT(Entries(target + "help"), ElementsAre("Oriwen.hlp"));
     EXPECT_EQ(shell.Links().size(), 2u);
 }
 
