@@ -34,9 +34,8 @@ public:
     Scan(std::string_view text, std::size_t limit) : text_(text), limit_(limit), ends_(text, limit) {}
 
     std::string_view text() const { return text_; }
-    std::size_t limit() const { return limit_; }
 
-    // The next `c` at or after `from`, before the limit.
+    // The next `c` or `s` at or after `from`, wholly before the limit.
     std::size_t Find(char c, std::size_t from) const { return text_.substr(0, limit_).find(c, from); }
     std::size_t Find(std::string_view s, std::size_t from) const { return text_.substr(0, limit_).find(s, from); }
 
