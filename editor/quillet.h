@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/document/text_search.h"
 #include "platform/forms/application.h"
@@ -65,6 +66,19 @@ struct EditedTagKeeps {
     std::string InnerTagLead;
     // The edited tag closed itself ("<br/>"), and so does the rebuilt one.
     bool ClosesItself = false;
+    // The attributes of the edited tag written with an empty value that a
+    // field took (alt=""): each goes back as written while its field is still
+    // empty at OK and the rebuilt tag has no attribute of that name.
+    struct EmptyValue {
+        std::string window;
+        std::string field;
+        std::string name;     // as the tag writes it, without the "="
+        std::string written;  // name, "=" and the value, quotes and all
+    };
+    std::vector<EmptyValue> EmptyValues;
+    // The end tag of the element rebuilt with the edited tag (a link's, a
+    // caption's, a list header's), as the page writes it ("</A" CR LF ">").
+    std::string EndTag;
 };
 
 // The main section of the profile, held for the life of the program. The font

@@ -7,20 +7,65 @@
 #include "editor/document/edit_routines.h"
 #include "editor/window/main_window.h"
 #include "editor/quillet.h"
+#include "editor/tags/tag_scan.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 
 namespace quillet {
 
 bool InEditMode(const Quillet& ql) { return ql.TagEdit.EditMode == 1; }
 
+namespace {
+
+// Whether the tag built so far ("<IMG SRC=\"a.gif\"") holds an attribute
+// named `name`, read as Edit Current Tag reads tags, so that a name inside a
+// quoted value does not count.
+bool HoldsAttribute(std::string_view tag, std::string_view name) {
+    const std::string closed = std::string(tag) + ">";
+    Selection read = EnclosingTagName(closed, Selection{1, 0}).selection;
+    for (ScanResult word = NextTagWord(closed, read); !word.text.empty(); word = NextTagWord(closed, read)) {
+        read = word.selection;
+        if (!word.text.ends_with('=')) continue;
+        if (runtime::EqualsNoCase(std::string_view(word.text).substr(0, word.text.size() - 1), name)) return true;
+        read = ReadTagValue(closed, read).selection;
+    }
+    return false;
+}
+
+void AppendEmptyValues(Quillet& ql, std::string_view built, std::string& tag) {
+    for (const EditedTagKeeps::EmptyValue& kept : ql.TagKeeps.EmptyValues) {
+        const forms::Form* dialog = ql.loadedWindow(kept.window);
+        const auto* field = dialog ? dynamic_cast<const forms::EditControl*>(dialog->control(kept.field)) : nullptr;
+        if (!field || !field->Text().empty() || HoldsAttribute(built, kept.name)) continue;
+        tag += ' ';
+        tag += kept.written;
+    }
+    ql.TagKeeps.EmptyValues.clear();
+}
+
+}  // namespace
+
 void AppendExtraAttributes(Quillet& ql, std::string& tag) {
     if (!InEditMode(ql)) return;
+    const std::string built = tag;
     tag += ql.TagEdit.ExtraAttributes;
     ql.TagEdit.ExtraAttributes.clear();
+    // After the others: a value written bare and empty ("alt=" before the
+    // ">") would take in an attribute after it.
+    AppendEmptyValues(ql, built, tag);
     // A blank before the "/", so that a bare value before it cannot take it in.
     if (ql.TagKeeps.ClosesItself) tag += " /";
     ql.TagKeeps.ClosesItself = false;
+}
+
+std::string EndTagAsWritten(Quillet& ql, std::string_view rebuilt) {
+    std::string kept = std::move(ql.TagKeeps.EndTag);
+    ql.TagKeeps.EndTag.clear();
+    if (!InEditMode(ql) || rebuilt.size() < 3) return std::string(rebuilt);
+    const std::string_view name = rebuilt.substr(2, rebuilt.size() - 3);
+    if (kept.empty() || EndTagLengthAt(kept, 0, name) != kept.size()) return std::string(rebuilt);
+    return kept;
 }
 
 void AppendInnerTagLead(Quillet& ql, std::string& text) {

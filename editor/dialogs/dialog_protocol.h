@@ -35,9 +35,16 @@ inline constexpr const char* kDialogTitle = "Quillet";
 bool InEditMode(const Quillet& ql);
 
 // Edit mode only: the attributes of the edited tag that the dialog has no field
-// for are appended (they bring their own leading blank) and then forgotten;
-// an edited tag that closed itself ("<br/>") gets its " /" back after them.
+// for are appended (they bring their own leading blank) and then forgotten,
+// then those the page wrote with an empty value whose field is still empty
+// and that `tag` does not hold already; an edited tag that closed itself
+// ("<br/>") gets its " /" back after them.
 void AppendExtraAttributes(Quillet& ql, std::string& tag);
+// The end tag `rebuilt` ("</A>") of the element rebuilt with the edited tag:
+// in edit mode, the end tag as the page wrote it when it names the same
+// element ("</a" CR LF ">"), so an end tag the dialog does not change keeps
+// its bytes.
+std::string EndTagAsWritten(Quillet& ql, std::string_view rebuilt);
 // Edit mode only: the same for the caption tag of an edited table.
 void AppendCaptionAttributes(Quillet& ql, std::string& tag);
 // Edit mode only: the text that stood between the edited table's or list's

@@ -113,7 +113,7 @@ std::string LinkDialog::BuildElement() {
         if (!txtLinkTitle.Text().empty()) AppendQuotedAttribute(ql, tag, "TITLE", txtLinkTitle.Text());
     }
     AppendExtraAttributes(ql, tag);
-    return tag + ">" + txtLinkText.Text() + "</A>";
+    return tag + ">" + txtLinkText.Text() + EndTagAsWritten(ql, "</A>");
 }
 
 // The element goes in as an ordinary insertion, also in edit mode: the old

@@ -162,7 +162,7 @@ std::optional<std::string> TableDialog::BuildTable() {
         AppendCaptionAttributes(ql, tag);
         tag += '>';
         tag += txtTblCaption.Text();
-        tag += "</CAPTION>";
+        tag += EndTagAsWritten(ql, "</CAPTION>");
     }
     return tag;
 }

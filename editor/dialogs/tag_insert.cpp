@@ -137,7 +137,7 @@ void TagInsertDialog::btnTagOK_Click() {
     if (!editMode && OneOf(kLineEndingElements, start)) tag += ql.NewLine;
     if (list && !txtListHeader.Text().empty()) {
         AppendInnerTagLead(ql, tag);
-        tag += "<LH" + headerAttributes + ">" + txtListHeader.Text() + "</LH>";
+        tag += "<LH" + headerAttributes + ">" + txtListHeader.Text() + EndTagAsWritten(ql, "</LH>");
     }
     if (editMode && start == "<H") {
         ReturnToDocument(ql);

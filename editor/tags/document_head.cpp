@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "editor/tags/tag_ends.h"
 #include "platform/runtime/text.h"
 
 namespace quillet {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::size_t npos = std::string_view::npos;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -25,68 +27,123 @@ struct Tag {
     std::vector<Attribute> attributes;
 };
 
-// The tag named `name` ("<HEAD") whose "<" is at `at`, when it ends before
-// `limit`. A value's quotes keep a ">" inside it from ending the tag.
-std::optional<Tag> TagAt(std::string_view text, std::size_t at, std::string_view name, std::size_t limit) {
-    const std::size_t nameEnd = at + name.size();
-    if (nameEnd >= limit || !runtime::StartsWithNoCase(text.substr(at), name)) return std::nullopt;
-    const char after = text[nameEnd];
-    if (!IsBlank(after) && after != '>' && after != '/') return std::nullopt;
-    Tag tag;
-    std::size_t pos = nameEnd;
-    while (pos < limit) {
-        const std::size_t blanks = pos;
-        while (pos < limit && (IsBlank(text[pos]) || text[pos] == '/')) ++pos;
-        if (pos >= limit) break;
-        if (text[pos] == '>') {
-            tag.range = {at, pos + 1};
-            return tag;
+// The part of a text that a head scan may read, up to its limit, with what it
+// has learnt about where tags end.
+class Scan {
+public:
+    Scan(std::string_view text, std::size_t limit) : text_(text), limit_(limit), ends_(text, limit) {}
+
+    std::string_view text() const { return text_; }
+
+    // The next `c` or `s` at or after `from`, wholly before the limit.
+    std::size_t Find(char c, std::size_t from) const { return text_.substr(0, limit_).find(c, from); }
+    std::size_t Find(std::string_view s, std::size_t from) const { return text_.substr(0, limit_).find(s, from); }
+
+    // The range of the tag named `name` ("<HEAD") whose "<" is at `at`, when
+    // it ends before the limit.
+    std::optional<TextRange> TagRangeAt(std::size_t at, std::string_view name) {
+        const std::size_t nameEnd = at + name.size();
+        if (nameEnd >= limit_ || !runtime::StartsWithNoCase(text_.substr(at), name)) return std::nullopt;
+        const char after = text_[nameEnd];
+        if (!IsBlank(after) && after != '>' && after != '/') return std::nullopt;
+        const std::size_t end = ends_.From(nameEnd);
+        if (end == npos) return std::nullopt;
+        return TextRange{at, end};
+    }
+
+    // The same tag with its attributes. A value's quotes keep a ">" inside it
+    // from ending the tag. Only a tag known to end is read so, and no byte
+    // past its ">".
+    std::optional<Tag> TagAt(std::size_t at, std::string_view name) {
+        const std::optional<TextRange> range = TagRangeAt(at, name);
+        if (!range) return std::nullopt;
+        const std::size_t limit = range->end;
+        const std::string_view text = text_.substr(0, limit);
+        Tag tag;
+        std::size_t pos = at + name.size();
+        while (pos < limit) {
+            const std::size_t blanks = pos;
+            while (pos < limit && (IsBlank(text[pos]) || text[pos] == '/')) ++pos;
+            if (pos >= limit) break;
+            if (text[pos] == '>') {
+                tag.range = {at, pos + 1};
+                return tag;
+            }
+            Attribute attribute;
+            attribute.whole.start = blanks;
+            attribute.name.start = pos;
+            while (pos < limit && !IsBlank(text[pos]) && text[pos] != '=' && text[pos] != '>') ++pos;
+            attribute.name.end = pos;
+            std::size_t equals = pos;
+            while (equals < limit && IsBlank(text[equals])) ++equals;
+            if (equals < limit && text[equals] == '=') {
+                pos = equals + 1;
+                while (pos < limit && IsBlank(text[pos])) ++pos;
+                if (pos < limit && (text[pos] == '"' || text[pos] == '\'')) {
+                    const std::size_t close = text.find(text[pos], pos + 1);
+                    if (close == npos) break;
+                    attribute.value = TextRange{pos + 1, close};
+                    attribute.quoted = true;
+                    pos = close + 1;
+                } else {
+                    const std::size_t valueStart = pos;
+                    while (pos < limit && !IsBlank(text[pos]) && text[pos] != '>') ++pos;
+                    attribute.value = TextRange{valueStart, pos};
+                }
+            }
+            attribute.whole.end = pos;
+            tag.attributes.push_back(attribute);
         }
-        Attribute attribute;
-        attribute.whole.start = blanks;
-        attribute.name.start = pos;
-        while (pos < limit && !IsBlank(text[pos]) && text[pos] != '=' && text[pos] != '>') ++pos;
-        attribute.name.end = pos;
-        std::size_t equals = pos;
-        while (equals < limit && IsBlank(text[equals])) ++equals;
-        if (equals < limit && text[equals] == '=') {
-            pos = equals + 1;
-            while (pos < limit && IsBlank(text[pos])) ++pos;
-            if (pos < limit && (text[pos] == '"' || text[pos] == '\'')) {
-                const std::size_t close = text.find(text[pos], pos + 1);
-                if (close == std::string_view::npos || close >= limit) break;
-                attribute.value = TextRange{pos + 1, close};
-                attribute.quoted = true;
-                pos = close + 1;
-            } else {
-                const std::size_t valueStart = pos;
-                while (pos < limit && !IsBlank(text[pos]) && text[pos] != '>') ++pos;
-                attribute.value = TextRange{valueStart, pos};
+        return std::nullopt;
+    }
+
+    // An end tag named `name` ("</HEAD") at `at`: blanks may stand before its ">".
+    std::optional<TextRange> EndTagAt(std::size_t at, std::string_view name) const {
+        if (at + name.size() > limit_ || !runtime::StartsWithNoCase(text_.substr(at), name)) return std::nullopt;
+        std::size_t pos = at + name.size();
+        while (pos < limit_ && IsBlank(text_[pos])) ++pos;
+        if (pos >= limit_ || text_[pos] != '>') return std::nullopt;
+        return TextRange{at, pos + 1};
+    }
+
+    // The first end tag named `name` at or after `from` that starts before
+    // `startsBefore` and ends before the limit. The blanks after one name
+    // that ends no tag hold no "<", so no byte is read for two of them.
+    std::optional<TextRange> FindEndTag(std::string_view name, std::size_t from,
+                                        std::size_t startsBefore = npos) const {
+        const std::size_t searched =
+            startsBefore >= limit_ ? limit_ : std::min(limit_, startsBefore + name.size() - 1);
+        const std::string_view before = text_.substr(0, searched);
+        for (std::size_t at = runtime::FindNoCase(before, name, from); at != npos;
+             at = runtime::FindNoCase(before, name, at + 1)) {
+            if (std::optional<TextRange> end = EndTagAt(at, name)) return end;
+        }
+        return std::nullopt;
+    }
+
+    // A comment, script or style sheet starting at `at` is passed over whole:
+    // what it holds is not markup. The offset after it, or npos when it runs
+    // past the limit; nothing when none starts there.
+    std::optional<std::size_t> PassOver(std::size_t at) {
+        if (text_.substr(at, 4) == "<!--") {
+            const std::size_t end = Find("-->", at + 4);
+            return end == npos ? npos : end + 3;
+        }
+        for (std::string_view element : {"<SCRIPT", "<STYLE"}) {
+            if (std::optional<TextRange> tag = TagRangeAt(at, element)) {
+                const std::string endName = "</" + std::string(element.substr(1));
+                const std::optional<TextRange> end = FindEndTag(endName, tag->end);
+                return end ? end->end : npos;
             }
         }
-        attribute.whole.end = pos;
-        tag.attributes.push_back(attribute);
+        return std::nullopt;
     }
-    return std::nullopt;
-}
 
-// An end tag named `name` ("</HEAD") at `at`: blanks may stand before its ">".
-std::optional<TextRange> EndTagAt(std::string_view text, std::size_t at, std::string_view name, std::size_t limit) {
-    if (at + name.size() > limit || !runtime::StartsWithNoCase(text.substr(at), name)) return std::nullopt;
-    std::size_t pos = at + name.size();
-    while (pos < limit && IsBlank(text[pos])) ++pos;
-    if (pos >= limit || text[pos] != '>') return std::nullopt;
-    return TextRange{at, pos + 1};
-}
-
-std::optional<TextRange> FindEndTag(std::string_view text, std::string_view name, std::size_t from,
-                                    std::size_t limit) {
-    for (std::size_t at = runtime::FindNoCase(text, name, from); at != std::string_view::npos && at < limit;
-         at = runtime::FindNoCase(text, name, at + 1)) {
-        if (std::optional<TextRange> end = EndTagAt(text, at, name, limit)) return end;
-    }
-    return std::nullopt;
-}
+private:
+    std::string_view text_;
+    std::size_t limit_;
+    TagEnds ends_;
+};
 
 std::string_view Of(std::string_view text, TextRange range) { return text.substr(range.start, range.end - range.start); }
 
@@ -102,67 +159,56 @@ bool NamesTheGenerator(const Tag& meta, std::string_view text) {
     return name && name->value && runtime::EqualsNoCase(Of(text, *name->value), "GENERATOR");
 }
 
-// A comment, script or style sheet starting at `at` is passed over whole:
-// what it holds is not markup. The offset after it, or npos when it runs past
-// `limit`; nothing when none starts there.
-std::optional<std::size_t> PassOver(std::string_view text, std::size_t at, std::size_t limit) {
-    if (text.substr(at, 4) == "<!--") {
-        const std::size_t end = text.find("-->", at + 4);
-        return end == std::string_view::npos || end + 3 > limit ? std::string_view::npos : end + 3;
-    }
-    for (std::string_view element : {"SCRIPT", "STYLE"}) {
-        if (std::optional<Tag> tag = TagAt(text, at, "<" + std::string(element), limit)) {
-            const std::optional<TextRange> end = FindEndTag(text, "</" + std::string(element), tag->range.end, limit);
-            return end ? end->end : std::string_view::npos;
-        }
-    }
-    return std::nullopt;
-}
-
 // The first tag named `name` at or after `from` that ends before `limit`,
 // outside comments, scripts and style sheets.
 std::optional<Tag> FindMarkupTag(std::string_view text, std::string_view name, std::size_t from, std::size_t limit) {
-    for (std::size_t pos = text.find('<', from); pos != std::string_view::npos && pos < limit;
-         pos = text.find('<', pos + 1)) {
-        if (const std::optional<std::size_t> after = PassOver(text, pos, limit)) {
-            if (*after == std::string_view::npos) break;
+    Scan scan(text, limit);
+    for (std::size_t pos = scan.Find('<', from); pos != npos; pos = scan.Find('<', pos + 1)) {
+        if (const std::optional<std::size_t> after = scan.PassOver(pos)) {
+            if (*after == npos) break;
             pos = *after - 1;
             continue;
         }
-        if (std::optional<Tag> tag = TagAt(text, pos, name, limit)) return tag;
+        if (std::optional<Tag> tag = scan.TagAt(pos, name)) return tag;
     }
     return std::nullopt;
 }
 
 // A document's head, from the first byte after its "<HEAD…>" (or after where
 // it would be), up to its "</HEAD>" or the limit.
-void ReadParts(std::string_view text, std::size_t from, DocumentHead& head) {
-    const std::size_t limit = head.limit;
+void ReadParts(Scan& scan, std::size_t from, DocumentHead& head) {
+    const std::string_view text = scan.text();
+    // No title end tag starts at or after this: a title tag ending later has
+    // none, and one ending earlier (inside another one's quotes) is searched
+    // for only up to here.
+    std::size_t noTitleEndFrom = npos;
     std::size_t pos = from;
-    while ((pos = text.find('<', pos)) != std::string_view::npos && pos < limit) {
-        if (const std::optional<std::size_t> after = PassOver(text, pos, limit)) {
-            if (*after == std::string_view::npos) return;
+    while ((pos = scan.Find('<', pos)) != npos) {
+        if (const std::optional<std::size_t> after = scan.PassOver(pos)) {
+            if (*after == npos) return;
             pos = *after;
             continue;
         }
-        if (std::optional<TextRange> close = EndTagAt(text, pos, "</HEAD", limit)) {
+        if (std::optional<TextRange> close = scan.EndTagAt(pos, "</HEAD")) {
             head.close = close;
             return;
         }
-        if (std::optional<Tag> title = TagAt(text, pos, "<TITLE", limit); title && !head.title) {
-            if (std::optional<TextRange> end = FindEndTag(text, "</TITLE", title->range.end, limit)) {
+        if (std::optional<TextRange> title = scan.TagRangeAt(pos, "<TITLE");
+            title && !head.title && title->end < noTitleEndFrom) {
+            if (std::optional<TextRange> end = scan.FindEndTag("</TITLE", title->end, noTitleEndFrom)) {
                 head.title = TextRange{pos, end->end};
-                head.titleText = TextRange{title->range.end, end->start};
+                head.titleText = TextRange{title->end, end->start};
                 pos = end->end;
                 continue;
             }
+            noTitleEndFrom = title->end;
         }
-        if (std::optional<Tag> meta = TagAt(text, pos, "<META", limit)) {
+        if (std::optional<Tag> meta = scan.TagAt(pos, "<META")) {
             if (!head.generator && NamesTheGenerator(*meta, text)) head.generator = meta->range;
             pos = meta->range.end;
             continue;
         }
-        if (std::optional<Tag> base = TagAt(text, pos, "<BASE", limit)) {
+        if (std::optional<Tag> base = scan.TagAt(pos, "<BASE")) {
             if (!head.base) {
                 head.base = base->range;
                 if (const Attribute* href = Named(*base, text, "HREF")) {
@@ -241,7 +287,7 @@ TextRange FramesetHeadRange(std::string_view text, std::size_t tagStart) {
     }
     const std::optional<Tag> frameset = FindMarkupTag(text, "<FRAMESET", contentStart, text.size());
     const std::size_t framesetStart = frameset ? frameset->range.start : text.size();
-    if (std::optional<TextRange> close = FindEndTag(text, "</HEAD", contentStart, framesetStart)) {
+    if (std::optional<TextRange> close = Scan(text, framesetStart).FindEndTag("</HEAD", contentStart)) {
         return {start, close->end};
     }
     if (frameset) return {start, framesetStart};
@@ -253,12 +299,13 @@ DocumentHead ReadHead(std::string_view text, std::size_t start, std::size_t limi
     DocumentHead head;
     head.start = start;
     head.limit = limit;
+    Scan scan(text, limit);
     std::size_t contentStart = start;
-    if (std::optional<Tag> open = TagAt(text, start, "<HEAD", limit)) {
+    if (std::optional<Tag> open = scan.TagAt(start, "<HEAD")) {
         head.open = open->range;
         contentStart = open->range.end;
     }
-    ReadParts(text, contentStart, head);
+    ReadParts(scan, contentStart, head);
     return head;
 }
 

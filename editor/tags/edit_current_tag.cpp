@@ -226,9 +226,7 @@ void EditCurrentTag(Quillet& ql) {
     Document.Enabled(false);
     ql.TagEdit.EditMode = 1;
     ql.TagEdit.ExtraAttributes.clear();
-    ql.TagKeeps.CaptionAttributes.clear();
-    ql.TagKeeps.InnerTagLead.clear();
-    ql.TagKeeps.ClosesItself = false;
+    ql.TagKeeps = EditedTagKeeps{};
     bool headPassed = false;
 
     const KeptSelection kept{Document.SelStart(), Document.SelLength()};

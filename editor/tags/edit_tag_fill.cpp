@@ -217,6 +217,11 @@ std::string TextBetween(Quillet& ql, long start, long end) {
     return ql.main->Document.Text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
 
+// The end tag rebuilt with the element goes back as the page writes it.
+void KeepEndTag(Quillet& ql, const EndTag& endTag) {
+    ql.TagKeeps.EndTag = TextBetween(ql, static_cast<long>(endTag.at), static_cast<long>(endTag.at + endTag.length));
+}
+
 // A start tag named `sought` whose "<" lies at one of the first `tries` offsets
 // after `elementEnd`: the caret goes one past each in turn and the scan looks
 // for the tag enclosing it. Found, that tag's name and the byte after it are
@@ -391,6 +396,7 @@ void WidenOverListHeader(Quillet& ql, forms::Form& dialog, const std::string& ta
                 dialog.Tag(attributes);
             }
             SetText(dialog, "txtListHeader", TextBetween(ql, headerStart, static_cast<long>(headerEnd->at)));
+            KeepEndTag(ql, *headerEnd);
             SelectSpan(ql, {listTag.start, static_cast<long>(headerEnd->at + headerEnd->length)});
             return;
         }
@@ -450,6 +456,7 @@ void WidenOverLinkText(Quillet& ql, forms::Form& dialog) {
     const Span startTag = Selected(ql);
     if (const std::optional<EndTag> endTag = FindEndTagInText(ql, "A", startTag.end)) {
         SetText(dialog, "txtLinkText", TextBetween(ql, startTag.end, static_cast<long>(endTag->at)));
+        KeepEndTag(ql, *endTag);
         SelectSpan(ql, {startTag.start, static_cast<long>(endTag->at + endTag->length)});
     }
 }
@@ -739,6 +746,7 @@ void WidenOverCaption(Quillet& ql, forms::Form& dialog) {
         if (const std::optional<EndTag> captionEnd = FindEndTagInText(ql, "CAPTION", captionStart);
             captionEnd && static_cast<long>(captionEnd->at) < nextTable) {
             SetText(dialog, "txtTblCaption", TextBetween(ql, captionStart, static_cast<long>(captionEnd->at)));
+            KeepEndTag(ql, *captionEnd);
             SelectSpan(ql, {tableTag.start, static_cast<long>(captionEnd->at + captionEnd->length)});
             return;
         }
@@ -832,6 +840,21 @@ void CollectAttribute(Quillet& ql, std::string_view word, std::string_view writt
     extra += written;
 }
 
+namespace {
+
+// An empty field writes no attribute, so one the page wrote with an empty
+// value (alt="", which marks a picture as decoration) is kept aside to go back
+// as written while the field stays empty.
+void KeepEmptyValue(Quillet& ql, forms::Form& dialog, std::string_view field, std::string_view word,
+                    std::string_view written) {
+    const forms::EditControl* box = EditField(dialog, field);
+    if (!box || !box->Text().empty()) return;
+    ql.TagKeeps.EmptyValues.push_back({dialog.Name(), std::string(field), std::string(word.substr(0, word.size() - 1)),
+                                       std::string(word) + std::string(written)});
+}
+
+}  // namespace
+
 void ReadAttributes(Quillet& ql, forms::Form& dialog, std::span<const FieldRow> rows, std::string word) {
     std::vector<std::string_view> filled;  // the fields this tag has given a value
     for (; !word.empty(); word = NextTagWord(ql)) {
@@ -842,6 +865,7 @@ void ReadAttributes(Quillet& ql, forms::Form& dialog, std::span<const FieldRow> 
             row && (row->field.empty() || std::find(filled.begin(), filled.end(), row->field) == filled.end());
         if (free && ConditionHolds(ql, row->when) && PutValue(ql, dialog, *row, value)) {
             if (!row->field.empty()) filled.push_back(row->field);
+            if (word.ends_with('=') && value.empty()) KeepEmptyValue(ql, dialog, row->field, word, written);
             continue;
         }
         CollectAttribute(ql, word, written);

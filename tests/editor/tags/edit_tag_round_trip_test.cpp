@@ -19,6 +19,8 @@ struct RoundTrip {
     const char* after; // the page after Ctrl+E and OK
     bool switchesOn = true;
     bool gated = false;  // an element of the enhanced families, asked about while they are off
+    const char* field = nullptr;  // a field the user retypes before OK
+    const char* typed = "";       // what the user types into it, nothing to empty it
 };
 
 class EditTagRoundTripTest : public QuilletTest {
@@ -57,6 +59,12 @@ protected:
             }
             ASSERT_NE(dialog, nullptr) << "no dialog opened";
             const std::string name = dialog->Name();  // the dialog is gone after OK
+            if (c.field) {
+                auto* box = dynamic_cast<forms::EditControl*>(dialog->control(c.field));
+                ASSERT_NE(box, nullptr) << c.field;
+                ASSERT_TRUE(driver.select(*box, 0, static_cast<long>(box->Text().size())));
+                ASSERT_TRUE(*c.typed ? driver.type(c.typed) : driver.press(forms::vbKeyDelete));
+            }
             forms::CommandButton* ok = DefaultButton(*dialog);
             ASSERT_TRUE(ok->Enabled()) << name << ": OK disabled";
             ASSERT_TRUE(driver.click(*ok));
@@ -124,9 +132,10 @@ TEST_F(EditTagRoundTripTest, ElementDialogs) {
         {"image over lines, XHTML", "<img\r\n  src='a b.gif'\r\n  alt=\"A 'quoted' pic\"\r\n  border=\"0\"\r\n/>", 3,
          "<IMG SRC=\"a b.gif\" BORDER=0 ALT=\"A 'quoted' pic\" />"},
         {"link", "see <a href=\"a.htm\" title='T' target=_top class=l>this</a>!", 6,
-         "see <A HREF=\"a.htm\" TARGET=\"_top\" TITLE=\"T\" class=l>this</A>!"},
-        {"link and name", "<a href=x.htm name=y>go</a>", 2, "<A HREF=\"x.htm\" name=y>go</A>"},
-        {"anchor", "<A NAME='top'>Top</A\r\n>", 2, "<A NAME=\"top\">Top</A>"},
+         "see <A HREF=\"a.htm\" TARGET=\"_top\" TITLE=\"T\" class=l>this</a>!"},
+        {"link and name", "<a href=x.htm name=y>go</a>", 2, "<A HREF=\"x.htm\" name=y>go</a>"},
+        {"link, end tag over a line", "<a href=\"a.htm\">go</a\r\n>", 2, "<A HREF=\"a.htm\">go</a\r\n>"},
+        {"anchor, end tag over a line", "<A NAME='top'>Top</A\r\n>", 2, "<A NAME=\"top\">Top</A\r\n>"},
         {"embedded object", "<embed src=\"clip.mid\" width=\"60\" height=20 autostart=true hidden>", 3,
          "<EMBED SRC=\"clip.mid\" WIDTH=60 HEIGHT=20 autostart=true hidden>"},
         {"font", "<font size=\"+1\" color=\"#ff0000\" face=\"Arial, Helvetica\">x</font>", 3,
@@ -158,7 +167,7 @@ TEST_F(EditTagRoundTripTest, ElementDialogs) {
         {"table", "<table border align=center width=\"100%\" bgcolor=white cellpadding=2>\r\n<tr>", 3,
          "<TABLE ALIGN=CENTER WIDTH=100% BGCOLOR=white BORDER cellpadding=2>\r\n<tr>"},
         {"table with a caption", "<TABLE BORDER=1>\r\n<caption align=top id=c>Sums</caption>\r\n<TR>", 3,
-         "<TABLE BORDER=1>\r\n<CAPTION align=top id=c>Sums</CAPTION>\r\n<TR>"},
+         "<TABLE BORDER=1>\r\n<CAPTION align=top id=c>Sums</caption>\r\n<TR>"},
     };
     Run(cases);
 }
@@ -202,6 +211,37 @@ TEST_F(EditTagRoundTripTest, SwitchedOffFieldsKeepTheirAttributes) {
     Run(cases);
 }
 
+// An attribute written with an empty value is one all the same (alt="" marks
+// a picture as decoration): while its field stays empty it goes back as the
+// page wrote it, and only once, also where OK writes the empty field itself.
+// What the user types into such a field replaces it; a field the user empties
+// writes nothing.
+TEST_F(EditTagRoundTripTest, EmptyValuesStayAsWritten) {
+    const RoundTrip cases[] = {
+        {"image", "<img src=\"a.gif\" alt=\"\">", 3, "<IMG SRC=\"a.gif\" alt=\"\">"},
+        {"image, XHTML, beside an unknown attribute", "<IMG ALT='' SRC=a.gif CLASS=deco />", 3,
+         "<IMG SRC=\"a.gif\" CLASS=deco ALT='' />"},
+        {"image, a bare empty value last", "<IMG SRC=a.gif ALT= >", 3, "<IMG SRC=\"a.gif\" ALT=>"},
+        {"link title", "<a href=\"a.htm\" title=\"\" class=l>go</a>", 2, "<A HREF=\"a.htm\" class=l title=\"\">go</a>"},
+        {"link target", "<A HREF=a.htm TARGET=\"\">go</A>", 2, "<A HREF=\"a.htm\" TARGET=\"\">go</A>"},
+        {"text field", "<input type=\"text\" name=\"q\" value=\"\" size=20>", 3,
+         "<INPUT TYPE=TEXT NAME=q SIZE=20 value=\"\">"},
+        {"hidden field", "<INPUT TYPE=hidden NAME=id VALUE=\"\">", 3, "<INPUT TYPE=HIDDEN NAME=id VALUE=\"\">"},
+        {"menu option", "<select><option value=\"\" selected>none</select>", 10,
+         "<select><OPTION SELECTED value=\"\">none</select>"},
+        {"image-map area", "<area shape=rect coords=\"0,0,9,9\" href=\"\" alt=\"\">", 3,
+         "<AREA SHAPE=RECT COORDS=\"0,0,9,9\" href=\"\" alt=\"\">"},
+        {"accepted file types, which OK writes empty itself", "<input type=file name=f accept=\"\">", 3,
+         "<INPUT TYPE=FILE NAME=f ACCEPT=\"\">"},
+        {"typed into", "<img src=\"a.gif\" alt=\"\">", 3, "<IMG SRC=\"a.gif\" ALT=\"Logo\">", true, false,
+         "txtImgAlt", "Logo"},
+        {"emptied by the user", "<img src=\"a.gif\" alt=\"x\">", 3, "<IMG SRC=\"a.gif\">", true, false, "txtImgAlt"},
+        {"link title typed into", "<a href=a.htm title=\"\">go</a>", 2, "<A HREF=\"a.htm\" TITLE=\"T\">go</a>", true,
+         false, "txtLinkTitle", "T"},
+    };
+    Run(cases);
+}
+
 // A value the dialog's field cannot take, or that its OK would refuse or
 // leave out, stays in the tag as the page wrote it.
 TEST_F(EditTagRoundTripTest, ValuesNoFieldTakesStayAsWritten) {
@@ -233,7 +273,7 @@ TEST_F(EditTagRoundTripTest, DocumentBodyAndListHeaders) {
         {"list header with attributes", "<UL><LH CLASS=x>Fruit</LH><LI>a</UL>", 2,
          "<UL><LH CLASS=x>Fruit</LH><LI>a</UL>"},
         {"list header on a line of its own", "<ul>\r\n  <lh>Fruit</lh>\r\n<li>a</ul>", 2,
-         "<UL>\r\n  <LH>Fruit</LH>\r\n<li>a</ul>"},
+         "<UL>\r\n  <LH>Fruit</lh>\r\n<li>a</ul>"},
     };
     Run(cases);
 }
