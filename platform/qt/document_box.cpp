@@ -7,9 +7,12 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "platform/qt/keys.h"
@@ -151,19 +154,17 @@ bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_view bytes) {
-    applyingModel_ = true;
+    const QScopedValueRollback<bool> applying(applyingModel_, true);
     ChangeText(start, length, &bytes, bytes.size(), [&](auto&& insert) { insert(bytes); });
-    applyingModel_ = false;
 }
 
 void DocumentBox::ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                   const forms::PieceSource& next) {
-    applyingModel_ = true;
+    const QScopedValueRollback<bool> applying(applyingModel_, true);
     ChangeText(start, length, nullptr, sizeHint, [&](auto&& insert) {
         std::string piece;
         while (next(piece)) insert(piece);
     });
-    applyingModel_ = false;
 }
 
 // The model's change, in the text's positions: carried out on the view
@@ -235,23 +236,41 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
             ViewInsert(at, bytes);
         at += bytes.size();
     };
-    if (wholeText) {
-        Send(SCI_CLEARALL);
-        // Room to type: without it the first key after loading moves the
-        // whole text into a larger buffer (40 ms at 50 MB).
-        Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
-    } else if (length > 0) {
-        ViewDelete(start, length);
+    // However the insertion ends, the box gets its lock, its wrapping and its
+    // notifications back.
+    auto restore = [&] {
+        if (readOnly) Send(SCI_SETREADONLY, 1);
+        if (wrap != SC_WRAP_NONE) {
+            Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
+            if (topLine != 0)
+                Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
+        }
+        Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+    };
+    try {
+        if (wholeText) {
+            Send(SCI_CLEARALL);
+            // Room to type: without it the first key after loading moves the
+            // whole text into a larger buffer (40 ms at 50 MB). The size is
+            // only a hint: without the memory for it the text grows as it comes.
+            try {
+                Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
+            } catch (const std::bad_alloc&) {
+            } catch (const std::length_error&) {
+            }
+        } else if (length > 0) {
+            ViewDelete(start, length);
+        }
+        put(insert);
+    } catch (...) {
+        // A source that threw (memory that ran out): the view holds what came
+        // so far, its soft breaks counted, for the model to put its own text back.
+        restore();
+        after(at - start);
+        throw;
     }
-    put(insert);
     after(at - start);
-    if (readOnly) Send(SCI_SETREADONLY, 1);
-    if (wrap != SC_WRAP_NONE) {
-        Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
-        if (topLine != 0)
-            Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
-    }
-    Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+    restore();
     if (idleStopped_ && IdleWorkAllowed()) {
         idleStopped_ = false;
         if (auto* timer = qobject_cast<QTimer*>(idleTimerObject_.data())) timer->start(0);
