@@ -473,6 +473,49 @@ TEST_F(FilesTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
                                                 "precious.html", "FileSaved=0", std::string(200, 'x') + "precious"}));
 }
 
+// A file with a second name is written in place, so that both names keep
+// showing the one file; when that write fails half-way (past a file size
+// limit), the message says where the whole copy of the old file is.
+TEST_F(FilesTest, AHardLinkedFileIsSavedInPlaceAndAFailureNamesTheCopy) {
+    const std::string path = folder / "page.html", other = folder / "other name.html";
+    WriteFile(path, "precious");
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    StartEditing();
+    OpenThroughMenu(path);
+    Edit("saved ");
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    EXPECT_EQ(ReadFile(other), "saved precious");
+    EXPECT_TRUE(fake.messageBox.Calls().empty());
+
+    const test_support::Observations seen = test_support::InChildProcess(
+        [&]() -> test_support::Observations {
+            Edit(std::string(200, 'x'));
+            rlimit small {};
+            if (::getrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to read"};
+            small.rlim_cur = 100;
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to set"};
+            fake.messageBox.Answer(vbOK);
+            if (!driver.pickMenu(main(), "mnuFileSave")) return {"Save could not be picked"};
+            const std::string copy = folder / ("." + std::to_string(::getpid()) + "-0.bak");
+            test_support::Observations seen = MessageTexts();
+            seen.push_back(seen.back() == "There was a problem saving the file:\r\nFile too large\r\n"
+                                          "The file as it was is kept in " + copy
+                               ? "the copy named"
+                               : "another copy");
+            seen.push_back(ReadFile(copy));
+            seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+            return seen;
+        },
+        [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            return std::string();
+        });
+    ASSERT_EQ(seen.size(), 4u) << ::testing::PrintToString(seen);
+    EXPECT_EQ(seen[1], "the copy named") << seen[0];
+    EXPECT_EQ(seen[2], "saved precious");
+    EXPECT_EQ(seen[3], "FileSaved=0");
+}
+
 TEST_F(FilesTest, SavingThroughASymbolicLinkWritesItsTargetAndKeepsItsMode) {
     StartEditing();
     const std::string target = folder / "real.html";
