@@ -77,9 +77,7 @@ int OpenRegularFile(const std::string& path, struct stat& info, ReadFailure& fai
     // the reads are the ordinary ones whatever the file system makes of it.
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags >= 0) ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
-    const int fd = file.get();
-    file.release();
-    return fd;
+    return file.release();
 }
 
 namespace {
@@ -122,6 +120,9 @@ std::uint64_t LeftUnder(int resource, int statmField) {
 }  // namespace
 
 bool FitsInMemory(std::uint64_t bytes) {
+    // Not worth the look for a small file: should memory run out all the
+    // same, its reader fails with ENOMEM.
+    if (bytes <= (std::uint64_t{1} << 20)) return true;
     std::uint64_t available = MemInfoField("MemAvailable");
     const std::uint64_t swap = MemInfoField("SwapFree");
     if (available != kUnknown && swap != kUnknown) available += swap;
