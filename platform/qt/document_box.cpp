@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 #include <string>
 
 #include "platform/qt/keys.h"
@@ -236,41 +235,38 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
             ViewInsert(at, bytes);
         at += bytes.size();
     };
-    // However the insertion ends, the box gets its lock, its wrapping and its
-    // notifications back.
-    auto restore = [&] {
-        if (readOnly) Send(SCI_SETREADONLY, 1);
-        if (wrap != SC_WRAP_NONE) {
-            Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
-            if (topLine != 0)
-                Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
+    if (wholeText) {
+        Send(SCI_CLEARALL);
+        // Room to type: without it the first key after loading moves the
+        // whole text into a larger buffer (40 ms at 50 MB). The size is only
+        // a hint: without the memory for it the text grows as it comes.
+        try {
+            Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
+        } catch (const std::bad_alloc&) {
         }
-        Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
-    };
+    } else if (length > 0) {
+        ViewDelete(start, length);
+    }
     try {
-        if (wholeText) {
-            Send(SCI_CLEARALL);
-            // Room to type: without it the first key after loading moves the
-            // whole text into a larger buffer (40 ms at 50 MB). The size is
-            // only a hint: without the memory for it the text grows as it comes.
-            try {
-                Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
-            } catch (const std::bad_alloc&) {
-            } catch (const std::length_error&) {
-            }
-        } else if (length > 0) {
-            ViewDelete(start, length);
-        }
         put(insert);
     } catch (...) {
         // A source that threw (memory that ran out): the view holds what came
-        // so far, its soft breaks counted, for the model to put its own text back.
-        restore();
+        // so far, its soft breaks counted, for the model to put its own text
+        // back; the box gets its lock, wrapping and notifications back.
+        if (readOnly) Send(SCI_SETREADONLY, 1);
+        if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
+        Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
         after(at - start);
         throw;
     }
     after(at - start);
-    restore();
+    if (readOnly) Send(SCI_SETREADONLY, 1);
+    if (wrap != SC_WRAP_NONE) {
+        Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
+        if (topLine != 0)
+            Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
+    }
+    Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
     if (idleStopped_ && IdleWorkAllowed()) {
         idleStopped_ = false;
         if (auto* timer = qobject_cast<QTimer*>(idleTimerObject_.data())) timer->start(0);
