@@ -738,23 +738,38 @@ TEST_F(FilesTest, ImportKeepsTheBytesOfAUtf16File) {
     EXPECT_EQ(document().Text(), bytes);
 }
 
+// Import reads only a regular file too: a named pipe or a device is refused at
+// once, with the reason.
 TEST_F(FilesTest, AFailedImportChangesNoTextButMarksTheDocumentModified) {
+    const std::string missing = folder / "missing.txt", fifo = folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {missing, "No such file or directory"},
+        {fifo, "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+    };
     StartEditing();
     const std::string path = folder / "doc.html";
     WriteFile(path, "text");
-    OpenThroughMenu(path);
-    const std::string missing = folder / "missing.txt";
-    fake.commonDialog.ChooseFile(missing);
-    fake.messageBox.Answer(vbOK);
-    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        OpenThroughMenu(path);
+        fake.messageBox.ClearCalls();
+        fake.commonDialog.ChooseFile(c.path);
+        fake.messageBox.Answer(vbOK);
+        ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
 
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + missing +
-                                                       "\r\nNo such file or directory"});
-    EXPECT_EQ(document().Text(), "text");
-    EXPECT_EQ(ql.FileSaved, 0);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + c.path + "\r\n" +
+                                                           c.reason});
+        EXPECT_EQ(document().Text(), "text");
+        EXPECT_EQ(ql.FileSaved, 0);
+        ql.FileSaved = 1;
+    }
 
     fake.commonDialog.CancelFile();
-    ql.FileSaved = 1;
     ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
     EXPECT_EQ(ql.FileSaved, 1);
 }
