@@ -10,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
 namespace runtime {
@@ -125,7 +126,12 @@ bool FitsInMemory(std::uint64_t bytes) {
     if (bytes <= (std::uint64_t{1} << 20)) return true;
     std::uint64_t available = MemInfoField("MemAvailable");
     const std::uint64_t swap = MemInfoField("SwapFree");
-    if (available != kUnknown && swap != kUnknown) available += swap;
+    if (available != kUnknown && swap != kUnknown) {
+        available += swap;
+    } else if (struct sysinfo system {}; ::sysinfo(&system) == 0) {
+        // Without /proc: the free memory, the buffers and the free swap.
+        available = (std::uint64_t{system.freeram} + system.bufferram + system.freeswap) * system.mem_unit;
+    }
     available = std::min({available, LeftUnder(RLIMIT_AS, 0), LeftUnder(RLIMIT_DATA, 5)});
     return available == kUnknown || bytes <= available;
 }

@@ -2,6 +2,7 @@
 // the save questions, the captions, the bytes on disk and the failure messages.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -673,6 +674,9 @@ TEST_F(FilesTest, MemoryThatRunsOutDuringAnOpenEndsAsItsMessage) {
         Edit("<B>");
         AddUndoRecord(ql, 0, "", 3);
         const int undoPieces = main().lstUndoStart.ListCount();
+        // Free memory at the top of the heap that earlier tests left would
+        // take a large block within the limit: it goes back to the system.
+        ::malloc_trim(0);
         std::FILE* statm = std::fopen("/proc/self/statm", "r");
         unsigned long long pages = 0;
         if (statm == nullptr || std::fscanf(statm, "%llu", &pages) != 1) return {"no size of the address space"};
