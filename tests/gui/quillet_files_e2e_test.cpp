@@ -1,6 +1,8 @@
 // The real Quillet under Xvfb, driven with real key events: open a file with
 // LF line ends, edit it, save it and check the bytes on disk; leave with
 // unsaved changes answering Cancel, No and Yes; and the profile the exit wrote.
+// Files that cannot be opened (a named pipe, a device, a sparse terabyte) and
+// a name with double quotes typed in the Open File dialog.
 #include <sys/stat.h>
 
 #include <chrono>

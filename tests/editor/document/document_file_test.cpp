@@ -1,5 +1,6 @@
 // The bytes of document files: the line-end rule of reading into a selection
-// and of reading in pieces, and the folder of a path.
+// and of reading in pieces, which files are read at all, a failure on the
+// reading thread, and the folder of a path.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
