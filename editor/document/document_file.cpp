@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -20,37 +24,57 @@ FileRead ReadWholeFile(const std::string& path) {
         result.bytes = std::move(file.bytes);
     } else {
         result.missing = file.error == ENOENT;
-        result.reason = std::strerror(file.error);
+        result.reason = file.reason();
     }
     return result;
 }
 
+std::string ExceptionReason(std::exception_ptr thrown) {
+    try {
+        if (thrown) std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+        return std::strerror(ENOMEM);
+    } catch (const std::length_error&) {
+        return std::strerror(ENOMEM);
+    } catch (const std::system_error& error) {
+        return error.code().message();
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+    }
+    return "Unknown error";
+}
+
+bool StartsWithUtf16Mark(std::string_view bytes) {
+    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+}
+
 FileInPieces::FileInPieces(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        error_ = errno;
+    struct stat status {};
+    runtime::FileDescriptor file(runtime::OpenRegularFile(path, status, failure_));
+    if (!file.valid()) return;
+    if (!runtime::FitsInMemory(static_cast<std::uint64_t>(status.st_size))) {
+        failure_.refused = runtime::FileRefusal::TooLarge;
         return;
     }
-    struct stat status {};
-    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) size_ = static_cast<std::size_t>(status.st_size);
+    size_ = static_cast<std::size_t>(status.st_size);
+    fd_ = file.release();
 }
 
 FileInPieces::~FileInPieces() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::string FileInPieces::reason() const { return std::strerror(error_); }
-
 bool FileInPieces::next(std::string& piece, std::size_t most) {
     piece.resize(most);
-    while (fd_ >= 0 && error_ == 0) {
+    while (fd_ >= 0 && !failure_.failed()) {
         const ssize_t got = ::read(fd_, piece.data(), most);
         if (got > 0) {
             piece.resize(static_cast<std::size_t>(got));
             return true;
         }
         if (got == 0) break;
-        if (errno != EINTR) error_ = errno;
+        if (errno != EINTR) failure_.error = errno;
     }
     piece.clear();
     return false;
@@ -69,14 +93,30 @@ ConvertedFileInPieces::~ConvertedFileInPieces() {
     if (reading_.joinable()) reading_.join();
 }
 
+// Nothing may leave the thread's body: an exception there would end the
+// program. What ends the reading ends the pieces, as a failure.
 void ConvertedFileInPieces::ReadAhead(std::size_t pieceSize) {
+    try {
+        ReadAndConvert(pieceSize);
+    } catch (...) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        thrown_ = std::current_exception();
+        ended_ = true;
+    }
+    changed_.notify_all();
+}
+
+void ConvertedFileInPieces::ReadAndConvert(std::size_t pieceSize) {
     constexpr std::size_t kReadyAhead = 2;
     std::string raw;
     char before = '\0';
+    bool first = true, convert = true;
     for (;;) {
         const bool more = file_.next(raw, pieceSize);
         std::string piece;
         if (more) {
+            if (first) convert = !StartsWithUtf16Mark(raw);
+            first = false;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 if (!spare_.empty()) {
@@ -84,9 +124,13 @@ void ConvertedFileInPieces::ReadAhead(std::size_t pieceSize) {
                     spare_.pop_back();
                 }
             }
-            piece.clear();
-            AppendWithCrLf(piece, raw, before);
-            before = raw.back();
+            if (convert) {
+                piece.clear();
+                AppendWithCrLf(piece, raw, before);
+                before = raw.back();
+            } else {
+                piece.swap(raw);
+            }
         }
         std::unique_lock<std::mutex> lock(mutex_);
         if (!more) {
@@ -118,13 +162,22 @@ bool ConvertedFileInPieces::next(std::string& piece) {
 
 bool ConvertedFileInPieces::failed() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return file_.failed();
+    return thrown_ != nullptr || file_.failed();
+}
+
+std::string ConvertedFileInPieces::reason() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return thrown_ ? ExceptionReason(thrown_) : file_.reason();
 }
 
 std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes) {
-    const std::error_code failure = runtime::ReplaceFile(path, bytes, {.refuseUnwritable = true});
+    std::string leftCopy;
+    const std::error_code failure =
+        runtime::ReplaceFile(path, bytes, {.refuseUnwritable = true, .keepOwnerAndLinks = true}, &leftCopy);
     if (!failure) return std::nullopt;
-    return std::strerror(failure.value());
+    std::string reason = std::strerror(failure.value());
+    if (!leftCopy.empty()) reason += "\r\nThe file as it was is kept in " + leftCopy;
+    return reason;
 }
 
 void AppendWithCrLf(std::string& out, std::string_view text, char before) {

@@ -80,18 +80,20 @@ void OpenDocument(Quillet& ql) {
         if (outcome == ReadOutcome::Unreadable) {
             // Adopting the name of a file that could not be read would let the
             // next Save overwrite it with a document that never held its text:
-            // the document stays as it was, only no longer named in the caption.
+            // the document stays as it was, its undo store too, only no longer
+            // named in the caption.
             main.Caption(PlainCaption());
-        } else {
-            // A name with no file yet becomes an empty document that Save creates.
-            if (outcome == ReadOutcome::Missing) box.Text("");
-            box.SelStart(0);
-            main.mnuFileSave.Enabled(true);
-            ql.FileSaved = 1;
-            ql.CurrentFile = path;
-            main.Caption(FileCaption(path));
-            if (std::optional<std::string> folder = FolderOf(path)) ql.DialogDir = *folder;
+            box.SetFocus();
+            return;
         }
+        // A name with no file yet becomes an empty document that Save creates.
+        if (outcome == ReadOutcome::Missing) box.Text("");
+        box.SelStart(0);
+        main.mnuFileSave.Enabled(true);
+        ql.FileSaved = 1;
+        ql.CurrentFile = path;
+        main.Caption(FileCaption(path));
+        if (std::optional<std::string> folder = FolderOf(path)) ql.DialogDir = *folder;
     }
     ClearUndo(ql);
     box.SetFocus();
@@ -101,9 +103,9 @@ namespace {
 
 constexpr std::size_t kStreamedPiece = 1 << 20;
 
-void ReportUnreadable(Quillet& ql, const std::string& fileName) {
+void ReportUnreadable(Quillet& ql, const std::string& fileName, const std::string& reason) {
     NormalPointer(ql);
-    ql.app.MsgBox(kOpenFailed + fileName, kFailureStyle, kTitle);
+    ql.app.MsgBox(kOpenFailed + fileName + "\r\n" + reason, kFailureStyle, kTitle);
     ql.main->Document.SetFocus();
 }
 
@@ -112,24 +114,29 @@ void ReportUnreadable(Quillet& ql, const std::string& fileName) {
 // Read, converted and handed to the box a piece at a time, so that neither
 // the whole file nor its whole converted text is ever held beside the box's
 // own bytes. The old text stays in the box until the file has read to its
-// end: a read that fails halfway leaves the document as it was.
+// end: a read that fails halfway, or that throws on either thread (memory
+// that runs out), leaves the document as it was.
 ReadOutcome LoadDocument(Quillet& ql, const std::string& fileName) {
     forms::TextBox& box = ql.main->Document;
     Hourglass(ql);
-    ConvertedFileInPieces file(fileName, kStreamedPiece);
-    if (!file.opened()) {
-        ReportUnreadable(ql, fileName);
-        return file.missing() ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    bool missing = false;
+    std::string reason;
+    try {
+        ConvertedFileInPieces file(fileName, kStreamedPiece);
+        if (file.opened() && box.loadByPieces(
+                                 file.size(), [&](std::string& piece) { return file.next(piece); },
+                                 [&] { return !file.failed(); })) {
+            NormalPointer(ql);
+            box.SetFocus();
+            return ReadOutcome::Read;
+        }
+        missing = file.missing();
+        reason = file.reason();
+    } catch (...) {
+        reason = ExceptionReason();
     }
-    const bool loaded = box.loadByPieces(
-        file.size(), [&](std::string& piece) { return file.next(piece); }, [&] { return !file.failed(); });
-    if (!loaded) {
-        ReportUnreadable(ql, fileName);
-        return ReadOutcome::Unreadable;
-    }
-    NormalPointer(ql);
-    box.SetFocus();
-    return ReadOutcome::Read;
+    ReportUnreadable(ql, fileName, reason);
+    return missing ? ReadOutcome::Missing : ReadOutcome::Unreadable;
 }
 
 ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName) {
@@ -137,18 +144,29 @@ ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName) {
     Hourglass(ql);
     FileRead file = ReadWholeFile(fileName);
     if (!file.bytes) {
-        ReportUnreadable(ql, fileName);
+        ReportUnreadable(ql, fileName, file.reason);
         return file.missing ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     }
-    // The converted text reaches the box in one replacement: inserting CRs
-    // into the box one by one would cost a move of the rest of the text each.
-    LineEndReplacement replacement = ReplaceWithCrLf(box.Text(), static_cast<std::size_t>(box.SelStart()),
-                                                     static_cast<std::size_t>(box.SelLength()), *file.bytes);
-    file.bytes.reset();
-    AddUndoRecord(ql, static_cast<std::int32_t>(replacement.replaceStart),
-                  std::string_view(box.Text()).substr(replacement.replaceStart, replacement.replacedLength),
-                  static_cast<std::int32_t>(replacement.piece.size()));
-    box.replaceRange(replacement.replaceStart, replacement.replacedLength, replacement.piece);
+    // Nothing of the document changes until the converted text is whole.
+    try {
+        // The converted text reaches the box in one replacement: inserting CRs
+        // into the box one by one would cost a move of the rest of the text each.
+        const auto start = static_cast<std::size_t>(box.SelStart()), length = static_cast<std::size_t>(box.SelLength());
+        LineEndReplacement replacement;
+        if (StartsWithUtf16Mark(*file.bytes)) {
+            replacement = {start, length, std::move(*file.bytes)};
+        } else {
+            replacement = ReplaceWithCrLf(box.Text(), start, length, *file.bytes);
+        }
+        file.bytes.reset();
+        AddUndoRecord(ql, static_cast<std::int32_t>(replacement.replaceStart),
+                      std::string_view(box.Text()).substr(replacement.replaceStart, replacement.replacedLength),
+                      static_cast<std::int32_t>(replacement.piece.size()));
+        box.replaceRange(replacement.replaceStart, replacement.replacedLength, replacement.piece);
+    } catch (...) {
+        ReportUnreadable(ql, fileName, ExceptionReason());
+        return ReadOutcome::Unreadable;
+    }
     NormalPointer(ql);
     box.SetFocus();
     return ReadOutcome::Read;
@@ -190,7 +208,12 @@ bool WriteDocument(Quillet& ql, const std::string& fileName) {
     Hourglass(ql);
     // Exactly the text: a line break added here would grow the file at every
     // open and save.
-    const std::optional<std::string> failure = ReplaceFileWith(fileName, main.Document.Text());
+    std::optional<std::string> failure;
+    try {
+        failure = ReplaceFileWith(fileName, main.Document.Text());
+    } catch (...) {
+        failure = ExceptionReason();
+    }
     NormalPointer(ql);
     if (failure) {
         ql.app.MsgBox(std::string(kSaveFailed) + "\r\n" + *failure, kFailureStyle, kTitle);

@@ -43,16 +43,19 @@ enum class ReadOutcome {
 };
 
 // The file's text in place of the whole of `Document`, every LF that no CR
-// precedes given a CR; the caret at the start. Open's way of emptying the
-// document and reading the file into it, as one replacement that records
-// nothing for Undo. A file that cannot be read, or fails halfway, is reported
-// and changes nothing (`FileSaved` included).
+// precedes given a CR (not in a file that starts with a UTF-16 byte-order
+// mark); the caret at the start. Open's way of emptying the document and
+// reading the file into it, as one replacement that records nothing for
+// Undo. A file that cannot be read (no regular file, too large for the
+// memory, a failure halfway, memory that runs out) is reported with the
+// reason and changes nothing (`FileSaved` included).
 ReadOutcome LoadDocument(Quillet& ql, const std::string& fileName);
 
 // Reads the file whole and puts its text in place of `Document`'s selection,
-// then gives every LF of the document that no CR precedes a CR: one
-// replacement, recorded as one undo operation (Import). A file that cannot be
-// read is reported and changes nothing.
+// then gives every LF of the document that no CR precedes a CR (none for a
+// file that starts with a UTF-16 byte-order mark): one replacement, recorded
+// as one undo operation (Import). A file that cannot be read is reported with
+// the reason and changes nothing.
 ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName);
 
 // The captions of `main` that name the document.

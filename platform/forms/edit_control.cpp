@@ -65,9 +65,17 @@ void EditControl::replaceRange(std::size_t start, std::size_t length, std::strin
 
 bool EditControl::loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) {
     const std::size_t oldLength = store_->size();
-    if (!store_->loadByPieces(sizeHint, next, complete)) {
-        // A store may have shown other bytes on the way: its peer shows the
-        // selection that is still the box's.
+    // A store may have shown other bytes on the way: after a load that did
+    // not come whole (a source that stopped short or threw), its peer shows
+    // the selection that is still the box's.
+    bool loaded = false;
+    try {
+        loaded = store_->loadByPieces(sizeHint, next, complete);
+    } catch (...) {
+        notify(Property::Selection);
+        throw;
+    }
+    if (!loaded) {
         notify(Property::Selection);
         return false;
     }

@@ -59,9 +59,9 @@ public:
     // as it is read, so that it is never in memory twice; `sizeHint` is about
     // how many bytes there will be), when `complete` says afterwards that they
     // were all there: then the caret goes to the start and Change is raised
-    // once. Otherwise the text and the selection
-    // are as they were and nothing is raised. Not cut by MaxLength. True when
-    // the new text is in.
+    // once. Otherwise (the source stopped short, or threw: the exception goes
+    // on to the caller) the text and the selection are as they were and
+    // nothing is raised. Not cut by MaxLength. True when the new text is in.
     bool loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete);
 
     int MaxLength() const { return maxLength_; }

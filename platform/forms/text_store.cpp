@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string.h>
 
 namespace forms {
@@ -32,10 +34,17 @@ std::size_t TextStore::replaceByPieces(std::size_t start, std::size_t length, st
     return at - start;
 }
 
+// A source that throws (memory that ran out on the way) leaves the old text
+// in, as one that stops short does.
 bool TextStore::loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) {
     const std::string kept = copy(0, size());
-    replaceByPieces(0, size(), sizeHint, next);
-    if (complete()) return true;
+    try {
+        replaceByPieces(0, size(), sizeHint, next);
+        if (complete()) return true;
+    } catch (...) {
+        replace(0, size(), kept);
+        throw;
+    }
     replace(0, size(), kept);
     return false;
 }
@@ -85,6 +94,22 @@ std::size_t TextStore::findBefore(char c, std::size_t before) const {
     }
     return npos;
 }
+
+namespace {
+
+// Runs a step that makes room ahead for a size hint, and lets it go where
+// the memory is not there: a hint is only a claim (a file that shrank, a
+// sparse one), and the text grows as it comes all the same.
+template <class Step>
+void MakeRoomIfThereIsAny(Step&& step) {
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+}
+
+}  // namespace
 
 GapBuffer::GapBuffer(std::string text) : buffer_(std::move(text)), gapStart_(buffer_.size()), gapEnd_(buffer_.size()) {}
 
@@ -149,7 +174,7 @@ std::size_t GapBuffer::replaceByPieces(std::size_t start, std::size_t length, st
                                        const PieceSource& next) {
     replace(start, length, {});
     const std::size_t room = sizeHint + sizeHint / 16;
-    if (room > gapLength()) growGap(room);
+    if (room > gapLength()) MakeRoomIfThereIsAny([&] { growGap(room); });
     return TextStore::replaceByPieces(start, 0, sizeHint, next);
 }
 
@@ -158,7 +183,7 @@ std::size_t GapBuffer::replaceByPieces(std::size_t start, std::size_t length, st
 // left of the new buffer's room is the gap.
 bool GapBuffer::loadByPieces(std::size_t sizeHint, const PieceSource& next, const SourceComplete& complete) {
     std::string loaded;
-    loaded.reserve(sizeHint + sizeHint / 16 + 4096);
+    MakeRoomIfThereIsAny([&] { loaded.reserve(sizeHint + sizeHint / 16 + 4096); });
     std::string piece;
     while (next(piece)) loaded.append(piece);
     if (!complete()) return false;

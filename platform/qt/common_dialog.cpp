@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/qt/form_window.h"
@@ -19,12 +20,27 @@ QString FromUtf8(std::string_view text) {
 
 // Qt's dialog takes any typed name in AnyFile mode; the flag's rule that the
 // folder must exist is checked here before the dialog may close.
+//
+// Qt reads double quotes in the typed name as the marks of a list of names
+// ("a" "b"), which a dialog for one file never takes: `it's "q".htm` would
+// open q. Such a name is taken here as one name, quotes and all, and goes
+// through the checks Qt makes for one typed name.
 class FileDialog final : public QFileDialog {
 public:
     FileDialog(QWidget* owner, bool pathMustExist) : QFileDialog(owner), pathMustExist_(pathMustExist) {}
 
-    void accept() override {
+    // The chosen file once the dialog is accepted.
+    QString chosen() const {
+        if (!quotedChoice_.isEmpty()) return quotedChoice_;
         const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.first();
+    }
+
+    void accept() override {
+        quotedChoice_.clear();
+        const QString typed = TypedName();
+        const bool quoted = typed.contains(QLatin1Char('"'));
+        const QStringList files = quoted ? QStringList{QDir(directory()).absoluteFilePath(typed)} : selectedFiles();
         if (pathMustExist_ && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
@@ -34,11 +50,32 @@ public:
                 return;
             }
         }
-        QFileDialog::accept();
+        if (!quoted) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo chosen(files.first());
+        if (chosen.isDir()) {
+            setDirectory(chosen.absoluteFilePath());
+            return;
+        }
+        if (acceptMode() == AcceptSave && chosen.exists() && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        quotedChoice_ = chosen.absoluteFilePath();
+        QDialog::accept();
     }
 
 private:
+    QString TypedName() const {
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        return edit != nullptr ? edit->text() : QString();
+    }
+
     bool pathMustExist_;
+    QString quotedChoice_;
 };
 
 FormWindow* ActiveFormWindow() {
@@ -106,9 +143,9 @@ std::optional<std::string> DesktopCommonDialog::ShowFile(const platform::FileDia
     if (!request.fileName.empty()) dialog.selectFile(FromUtf8(request.fileName));
 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
+    const QString chosen = dialog.chosen();
     if (chosen.isEmpty()) return std::nullopt;
-    return chosen.first().toStdString();
+    return chosen.toStdString();
 }
 
 std::optional<std::uint32_t> DesktopCommonDialog::ShowColor(std::uint32_t initial, int /*flags*/) {

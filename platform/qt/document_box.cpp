@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "platform/qt/keys.h"
@@ -151,19 +153,17 @@ bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DocumentBox::Replace(std::size_t start, std::size_t length, std::string_view bytes) {
-    applyingModel_ = true;
+    const QScopedValueRollback<bool> applying(applyingModel_, true);
     ChangeText(start, length, &bytes, bytes.size(), [&](auto&& insert) { insert(bytes); });
-    applyingModel_ = false;
 }
 
 void DocumentBox::ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                   const forms::PieceSource& next) {
-    applyingModel_ = true;
+    const QScopedValueRollback<bool> applying(applyingModel_, true);
     ChangeText(start, length, nullptr, sizeHint, [&](auto&& insert) {
         std::string piece;
         while (next(piece)) insert(piece);
     });
-    applyingModel_ = false;
 }
 
 // The model's change, in the text's positions: carried out on the view
@@ -238,12 +238,27 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
     if (wholeText) {
         Send(SCI_CLEARALL);
         // Room to type: without it the first key after loading moves the
-        // whole text into a larger buffer (40 ms at 50 MB).
-        Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
+        // whole text into a larger buffer (40 ms at 50 MB). The size is only
+        // a hint: without the memory for it the text grows as it comes.
+        try {
+            Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
+        } catch (const std::bad_alloc&) {
+        }
     } else if (length > 0) {
         ViewDelete(start, length);
     }
-    put(insert);
+    try {
+        put(insert);
+    } catch (...) {
+        // A source that threw (memory that ran out): the view holds what came
+        // so far, its soft breaks counted, for the model to put its own text
+        // back; the box gets its lock, wrapping and notifications back.
+        if (readOnly) Send(SCI_SETREADONLY, 1);
+        if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
+        Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+        after(at - start);
+        throw;
+    }
     after(at - start);
     if (readOnly) Send(SCI_SETREADONLY, 1);
     if (wrap != SC_WRAP_NONE) {

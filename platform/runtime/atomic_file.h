@@ -28,13 +28,24 @@ struct ReplaceRules {
     // A file the user may not write stays refused, as writing it in place
     // would be, although renaming over it would succeed.
     bool refuseUnwritable = false;
+    // The old file stays the same file to everyone who knows it: the new one
+    // gets its owner and group, and where renaming would break a hard link,
+    // could not keep the owner, or is refused with EBUSY (a bind mount), the
+    // old file is written in place instead, after a complete copy of it is
+    // made beside it, removed once the write is on disk. Without it, the
+    // entry is simply replaced by a file of the process's own.
+    bool keepOwnerAndLinks = false;
 };
 
 // Makes the file hold exactly `bytes`: a temporary file in the target's own
-// folder, given its permission bits, flushed to disk and renamed over the
-// target. On any failure the temporary file is removed, the old file is as it
-// was, and the result is the system's reason; an empty code on success.
-std::error_code ReplaceFile(const std::string& path, std::string_view bytes, const ReplaceRules& rules = {});
+// folder (mode 0600 while it is written), given its permission bits, flushed
+// to disk and renamed over the target. On any failure, an exception included,
+// no temporary file is left, and the old file is as it was; the result is the
+// system's reason, an empty code on success. Where the file was written in
+// place (see keepOwnerAndLinks) and that failed, the old content is whole in
+// the copy beside it, whose name goes to `leftCopy`.
+std::error_code ReplaceFile(const std::string& path, std::string_view bytes, const ReplaceRules& rules = {},
+                            std::string* leftCopy = nullptr);
 
 // Writes the new file's content into the temporary file's descriptor: 0 when
 // all of it is written, else the system's error number.
@@ -42,7 +53,11 @@ using FileFiller = std::function<int(int fd)>;
 
 // ReplaceFile for content that is written piece by piece: the same steps, with
 // `fill` in place of writing the bytes. `fill` is called only once the
-// temporary file exists; its failure is the result.
-std::error_code ReplaceFileFrom(const std::string& path, const FileFiller& fill, const ReplaceRules& rules = {});
+// temporary file exists (or the old file is ready to be written in place);
+// its failure is the result, and an exception it throws goes on to the caller
+// once the temporary file is gone (with `leftCopy` already naming the copy of
+// a file written in place).
+std::error_code ReplaceFileFrom(const std::string& path, const FileFiller& fill, const ReplaceRules& rules = {},
+                                std::string* leftCopy = nullptr);
 
 }  // namespace runtime

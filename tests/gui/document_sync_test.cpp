@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <new>
 #include <random>
 
 #include "gui_environment.h"
@@ -318,6 +319,49 @@ TEST_F(DocumentSyncTest, ALoadShowsTheNewTextWholeOrKeepsTheOld) {
     Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     joined.insert(5, "x");
     EXPECT_TRUE(main.Document.Text() == joined);
+    EXPECT_TRUE(InSync());
+}
+
+// A source that throws half-way (memory that ran out) leaves the box as it
+// was and as it works: the old text with its soft breaks, the selection, the
+// lock, the wrapping and the notifications that catch Scintilla's own changes.
+TEST_F(DocumentSyncTest, ALoadWhoseSourceThrowsLeavesTheBoxAsItWas) {
+    std::string old;
+    for (int line = 0; line < 400; ++line) old += "<P>line " + std::to_string(line) + "</P>\r\n";
+    old += std::string(20000, 'x') + "\r\n";
+    main.Document.Text(old);
+    main.Document.select(7, 4);
+    main.Document.Locked(true);
+    ASSERT_TRUE(InSync());
+    const long mask = Box()->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    const long wrap = Box()->SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE);
+    ASSERT_NE(wrap, QsciScintillaBase::SC_WRAP_NONE);
+    int given = 0;
+    EXPECT_THROW(main.Document.loadByPieces(
+                     1 << 20,
+                     [&](std::string& piece) {
+                         if (given++ == 2) throw std::bad_alloc();
+                         piece = std::string(70000, 'n') + "\n";
+                         return true;
+                     },
+                     [] { return true; }),
+                 std::bad_alloc);
+
+    EXPECT_TRUE(main.Document.Text() == old);
+    EXPECT_EQ(main.Document.SelStart(), 7);
+    EXPECT_EQ(main.Document.SelLength(), 4);
+    EXPECT_TRUE(InSync());
+    EXPECT_EQ(Box()->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK), mask);
+    EXPECT_EQ(Box()->SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), wrap);
+    EXPECT_NE(Box()->SendScintilla(QsciScintillaBase::SCI_GETREADONLY), 0);
+    main.Document.Locked(false);
+
+    Box()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "native");
+    EXPECT_TRUE(main.Document.Text() == old);
+    main.Document.SelStart(3);
+    Key(Box(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    old.insert(3, "x");
+    EXPECT_TRUE(main.Document.Text() == old);
     EXPECT_TRUE(InSync());
 }
 

@@ -266,6 +266,59 @@ TEST_F(FileDialogTest, SaveAsksBeforeReplacingOnlyWithTheOverwriteFlag) {
     }
 }
 
+// Qt reads quotes in a typed name as a list of names ("a" "b"), and would
+// give `q` for `it's "q".htm`. A dialog for one file takes the name whole:
+// to open, to save under, and with the question before replacing a file.
+TEST_F(FileDialogTest, ANameWithDoubleQuotesIsOneName) {
+    for (const char* name : {"q", "it's \"q\".htm"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* typed;
+        bool save;
+        int flags;
+        const char* chosen;
+        bool asked;
+    } cases[] = {
+        {"it's \"q\".htm", false, 0, "it's \"q\".htm", false},
+        {"\"q\"", false, 0, "\"q\"", false},
+        {"new \"quoted\" page.htm", true, int{platform::cdlOFNOverwritePrompt}, "new \"quoted\" page.htm", false},
+        {"it's \"q\".htm", true, int{platform::cdlOFNOverwritePrompt}, "it's \"q\".htm", true},
+        {"it's \"q\".htm", true, 0, "it's \"q\".htm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.save ? " saved" : " opened"));
+        platform::FileDialogRequest request;
+        request.save = c.save;
+        request.flags = c.flags | platform::cdlOFNPathMustExist;
+        request.initDir = folder.path().toStdString();
+        bool asked = false;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            // Typed, as the user types: into the focused name field.
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            QApplication::setActiveWindow(dialog);
+            edit->setFocus();
+            ASSERT_TRUE(edit->hasFocus());
+            edit->setText(QString::fromUtf8(c.typed));
+            if (c.asked) {
+                WhenModal([&](QWidget* question) {
+                    auto* box = qobject_cast<QMessageBox*>(question);
+                    asked = box != nullptr;
+                    if (box) box->button(QMessageBox::Yes)->click();
+                });
+            }
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_EQ(service.ShowFile(request), Path(c.chosen));
+        EXPECT_EQ(asked, c.asked);
+        QApplication::processEvents();
+    }
+}
+
 TEST(DesktopColorDialog, StartsFromTheColourReferenceAndAnswersOne) {
     qtbackend::DesktopCommonDialog service;
     WhenModal([](QWidget* modal) {

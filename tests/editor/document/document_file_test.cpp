@@ -1,9 +1,15 @@
 // The bytes of document files: the line-end rule of reading into a selection
-// and of reading in pieces, and the folder of a path.
+// and of reading in pieces, which files are read at all, a failure on the
+// reading thread, and the folder of a path.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "editor/document/document_file.h"
 
@@ -83,16 +89,103 @@ TEST(ConvertedFileInPieces, JoinToTheConvertedFileAndStopWhenTheReaderStops) {
         std::string piece;
         ASSERT_TRUE(file.next(piece));
     }
-    ConvertedFileInPieces folder("/tmp", 7);
-    ASSERT_TRUE(folder.opened());
     std::string piece;
-    EXPECT_FALSE(folder.next(piece));
-    EXPECT_TRUE(folder.failed());
     ConvertedFileInPieces missing(path + ".gone", 7);
     EXPECT_FALSE(missing.opened());
     EXPECT_TRUE(missing.missing());
     EXPECT_FALSE(missing.next(piece));
     ::unlink(path.c_str());
+}
+
+// Only a regular file that fits in memory opens, and the refusal comes at
+// once: a named pipe without a writer would block the open for ever,
+// /dev/zero would never end, and a sparse file claims a terabyte it does not
+// hold.
+TEST(ConvertedFileInPieces, RefuseWhatIsNoRegularFileOrCannotFitAtOnce) {
+    char pattern[] = "/tmp/quillet-odd-files-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string fifo = folder + "/pipe.html", sparse = folder + "/sparse.html";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 40), 0);
+    ::close(fd);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {folder, "Is a directory"},
+        {fifo, "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+        {sparse, "Too large for the memory available"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ConvertedFileInPieces file(c.path, 1 << 20);
+        EXPECT_FALSE(file.opened());
+        EXPECT_FALSE(file.missing());
+        EXPECT_EQ(file.reason(), c.reason);
+        std::string piece;
+        EXPECT_FALSE(file.next(piece));
+    }
+    ::unlink(fifo.c_str());
+    ::unlink(sparse.c_str());
+    ::rmdir(folder.c_str());
+}
+
+// A piece larger than any string can be is an exception on the reading
+// thread, where nothing may escape: it ends the pieces as a failure.
+TEST(ConvertedFileInPieces, AnExceptionOnTheReadingThreadEndsThePiecesAsAFailure) {
+    char pattern[] = "/tmp/quillet-pieces-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "<P>\n", 4), 4);
+    ::close(fd);
+    {
+        ConvertedFileInPieces file(pattern, std::string().max_size() + 1);
+        ASSERT_TRUE(file.opened());
+        std::string piece;
+        EXPECT_FALSE(file.next(piece));
+        EXPECT_TRUE(file.failed());
+        EXPECT_EQ(file.reason(), "Cannot allocate memory");
+    }
+    ::unlink(pattern);
+}
+
+// The bare-LF rule would put a CR inside each UTF-16 line end (0D 00 0A 00):
+// a file that starts with either byte-order mark comes in as it is, whatever
+// the size of the pieces; any other file is converted.
+TEST(ConvertedFileInPieces, AFileWithAUtf16MarkComesInAsItIs) {
+    const std::string little("\xFF\xFE<\0P\0>\0\r\0\n\0\n\0", 14);
+    const std::string big("\xFE\xFF\0<\0P\0>\0\r\0\n\0\n", 14);
+    const struct {
+        std::string file, read;
+    } cases[] = {
+        {little, little},
+        {big, big},
+        {"\xFF\n", "\xFF\r\n"},
+        {"\xFE\n", "\xFE\r\n"},
+    };
+    char pattern[] = "/tmp/quillet-pieces-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    for (const auto& c : cases) {
+        for (const std::size_t pieceSize : {std::size_t{3}, std::size_t{1 << 20}}) {
+            SCOPED_TRACE(testing::PrintToString(c.file) + " in pieces of " + std::to_string(pieceSize));
+            FILE* out = std::fopen(pattern, "wb");
+            ASSERT_NE(out, nullptr);
+            std::fwrite(c.file.data(), 1, c.file.size(), out);
+            std::fclose(out);
+            ConvertedFileInPieces file(pattern, pieceSize);
+            std::string joined, piece;
+            while (file.next(piece)) joined += piece;
+            EXPECT_FALSE(file.failed());
+            EXPECT_EQ(joined, c.read);
+        }
+    }
+    ::unlink(pattern);
 }
 
 TEST(FolderOf, IsThePartBeforeTheLastSlash) {

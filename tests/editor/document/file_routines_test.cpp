@@ -2,11 +2,13 @@
 // the save questions, the captions, the bytes on disk and the failure messages.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "editor/document/file_routines.h"
@@ -322,16 +324,25 @@ TEST_F(FilesTest, LaunchBrowserReportsAMissingPathAndABrowserThatWillNotStart) {
 
 // ---- saving -------------------------------------------------------------------------
 
+// A file that starts with a UTF-16 byte-order mark is read without the
+// bare-LF rule, whose CR would land inside each of its line ends.
 TEST_F(FilesTest, AnUnchangedFileSavesBackByteForByteAndNeverGrows) {
+    const std::string files[] = {
+        std::string("<P>\r\nline\rlone CR\r\n\xC3\xA9\xFF", 22),
+        std::string("\xFF\xFE<\0P\0>\0\r\0\n\0\xE9\0\r\0\n\0", 18),
+        std::string("\xFE\xFF\0<\0P\0>\0\r\0\n\0\xE9\0\r\0\n", 18),
+    };
     StartEditing();
-    const std::string path = folder / "same.html";
-    const std::string bytes = std::string("<P>\r\nline\rlone CR\r\n\xC3\xA9\xFF", 22);
-    WriteFile(path, bytes);
-    for (int round = 0; round < 3; ++round) {
-        OpenThroughMenu(path);
-        ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const std::string path = folder / "same.html";
+        WriteFile(path, bytes);
+        for (int round = 0; round < 3; ++round) {
+            OpenThroughMenu(path);
+            ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+        }
+        EXPECT_EQ(ReadFile(path), bytes);
     }
-    EXPECT_EQ(ReadFile(path), bytes);
 }
 
 TEST_F(FilesTest, SaveAsNamesTheDocumentAndFollowsSaveToTheNewName) {
@@ -463,6 +474,49 @@ TEST_F(FilesTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
                                                 "precious.html", "FileSaved=0", std::string(200, 'x') + "precious"}));
 }
 
+// A file with a second name is written in place, so that both names keep
+// showing the one file; when that write fails half-way (past a file size
+// limit), the message says where the whole copy of the old file is.
+TEST_F(FilesTest, AHardLinkedFileIsSavedInPlaceAndAFailureNamesTheCopy) {
+    const std::string path = folder / "page.html", other = folder / "other name.html";
+    WriteFile(path, "precious");
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    StartEditing();
+    OpenThroughMenu(path);
+    Edit("saved ");
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    EXPECT_EQ(ReadFile(other), "saved precious");
+    EXPECT_TRUE(fake.messageBox.Calls().empty());
+
+    const test_support::Observations seen = test_support::InChildProcess(
+        [&]() -> test_support::Observations {
+            Edit(std::string(200, 'x'));
+            rlimit small {};
+            if (::getrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to read"};
+            small.rlim_cur = 100;
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return {"no file size limit to set"};
+            fake.messageBox.Answer(vbOK);
+            if (!driver.pickMenu(main(), "mnuFileSave")) return {"Save could not be picked"};
+            const std::string copy = folder / ("." + std::to_string(::getpid()) + "-0.bak");
+            test_support::Observations seen = MessageTexts();
+            seen.push_back(seen.back() == "There was a problem saving the file:\r\nFile too large\r\n"
+                                          "The file as it was is kept in " + copy
+                               ? "the copy named"
+                               : "another copy");
+            seen.push_back(ReadFile(copy));
+            seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+            return seen;
+        },
+        [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            return std::string();
+        });
+    ASSERT_EQ(seen.size(), 4u) << ::testing::PrintToString(seen);
+    EXPECT_EQ(seen[1], "the copy named") << seen[0];
+    EXPECT_EQ(seen[2], "saved precious");
+    EXPECT_EQ(seen[3], "FileSaved=0");
+}
+
 TEST_F(FilesTest, SavingThroughASymbolicLinkWritesItsTargetAndKeepsItsMode) {
     StartEditing();
     const std::string target = folder / "real.html";
@@ -493,7 +547,8 @@ TEST_F(FilesTest, OpeningAMissingFileGivesAnEmptyDocumentNamedAfterIt) {
     fake.messageBox.Answer(vbOK);
     ASSERT_TRUE(driver.pickMenu(main(), "mnuFileOpen"));
 
-    EXPECT_EQ(fake.messageBox.Calls().back().text, "There was an error opening the file " + path);
+    EXPECT_EQ(fake.messageBox.Calls().back().text,
+              "There was an error opening the file " + path + "\r\nNo such file or directory");
     EXPECT_EQ(fake.messageBox.Calls().back().style, kExclamationStyle);
     EXPECT_EQ(document().Text(), "");
     EXPECT_EQ(main().Caption(), "Quillet - " + path);
@@ -526,7 +581,8 @@ TEST_F(FilesTest, OpeningAFileThatCannotBeReadKeepsTheCurrentDocument) {
         fake.messageBox.Answer(vbOK);
         OpenThroughMenu(unreadable);
 
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + unreadable});
+        EXPECT_EQ(MessageTexts(),
+                  std::vector<std::string>{"There was an error opening the file " + unreadable + "\r\nIs a directory"});
         EXPECT_EQ(ql.CurrentFile, current);
         EXPECT_EQ(main().Caption(), "Quillet");
         EXPECT_TRUE(document().Text() == text);
@@ -539,6 +595,110 @@ TEST_F(FilesTest, OpeningAFileThatCannotBeReadKeepsTheCurrentDocument) {
         EXPECT_EQ(ql.CurrentFile, other);
         EXPECT_EQ(ql.FileSaved, 1);
     }
+}
+
+// What is no regular file, or claims more bytes than memory holds, is refused
+// at once with the reason, and the document stays exactly as it was: its
+// text, selection, saved state and undo store. Then it is edited and saved
+// as before.
+TEST_F(FilesTest, OpeningWhatIsNoRegularFileOrCannotFitLeavesTheDocumentAsItWas) {
+    const std::string fifo = folder / "pipe.html", sparse = folder / "sparse.html";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile(sparse, "");
+    ASSERT_EQ(::truncate(sparse.c_str(), off_t{1} << 40), 0);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {fifo, "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+        {sparse, "Too large for the memory available"},
+    };
+    StartEditing();
+    const std::string current = folder / "current.html";
+    WriteFile(current, "<P>current</P>");
+    OpenThroughMenu(current);
+    Edit("<B>");
+    AddUndoRecord(ql, 0, "", 3);
+    ASSERT_TRUE(driver.select(document(), 4, 3));
+    const int undoPieces = main().lstUndoStart.ListCount();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        fake.messageBox.ClearCalls();
+        fake.messageBox.Answer(vbNo);
+        fake.commonDialog.ChooseFile(c.path);
+        fake.messageBox.Answer(vbOK);
+        ASSERT_TRUE(driver.pickMenu(main(), "mnuFileOpen"));
+
+        EXPECT_EQ(MessageTexts().back(), "There was an error opening the file " + c.path + "\r\n" + c.reason);
+        EXPECT_EQ(document().Text(), "<B><P>current</P>");
+        EXPECT_EQ(document().SelStart(), 4);
+        EXPECT_EQ(document().SelLength(), 3);
+        EXPECT_EQ(ql.FileSaved, 0);
+        EXPECT_EQ(main().lstUndoStart.ListCount(), undoPieces);
+        EXPECT_EQ(ql.CurrentFile, current);
+        EXPECT_EQ(fake.screen.GetMousePointer(), platform::vbDefault);
+        EXPECT_TRUE(document().hasFocus());
+    }
+    ql.CurrentFile = current;
+    ASSERT_TRUE(driver.type(document(), "x"));
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileSave"));
+    EXPECT_EQ(ReadFile(current), "<B><xurrent</P>");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLET_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLET_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Under a limit of the address space that the file's size just fits, the
+// reading runs out of memory on the way: the open ends as its message with
+// the system's reason, and the document is as it was. (Without the limit a
+// file this size opens.)
+TEST_F(FilesTest, MemoryThatRunsOutDuringAnOpenEndsAsItsMessage) {
+#ifdef QUILLET_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's own memory cannot live under a limit of the address space";
+#endif
+    const std::string big = folder / "big.html";
+    constexpr off_t kBig = 160 << 20;
+    WriteFile(big, "");
+    ASSERT_EQ(::truncate(big.c_str(), kBig), 0);
+    const test_support::Observations seen = test_support::InChildProcess([&]() -> test_support::Observations {
+        StartEditing();
+        const std::string current = folder / "current.html";
+        WriteFile(current, "<P>current</P>");
+        OpenThroughMenu(current);
+        Edit("<B>");
+        AddUndoRecord(ql, 0, "", 3);
+        const int undoPieces = main().lstUndoStart.ListCount();
+        // Free memory at the top of the heap that earlier tests left would
+        // take a large block within the limit: it goes back to the system.
+        ::malloc_trim(0);
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        unsigned long long pages = 0;
+        if (statm == nullptr || std::fscanf(statm, "%llu", &pages) != 1) return {"no size of the address space"};
+        std::fclose(statm);
+        rlimit limit {};
+        limit.rlim_cur = limit.rlim_max =
+            static_cast<rlim_t>(pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE)) + kBig + (8 << 20));
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) return {"no limit of the address space"};
+        fake.messageBox.Answer(vbNo);
+        fake.commonDialog.ChooseFile(big);
+        fake.messageBox.Answer(vbOK);
+        if (!driver.pickMenu(main(), "mnuFileOpen")) return {"Open could not be picked"};
+        test_support::Observations seen = MessageTexts();
+        seen.push_back(document().Text());
+        seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+        seen.push_back(main().lstUndoStart.ListCount() == undoPieces ? "undo kept" : "undo changed");
+        return seen;
+    });
+    EXPECT_EQ(seen, (test_support::Observations{
+                        "Do you want to save the current file before opening another one?",
+                        "There was an error opening the file " + big + "\r\nCannot allocate memory",
+                        "<B><P>current</P>", "FileSaved=0", "undo kept"}));
 }
 
 // ---- import ---------------------------------------------------------------------------
@@ -572,22 +732,48 @@ TEST_F(FilesTest, ImportReplacesTheSelectionMarksModifiedAndUndoTakesItBack) {
     EXPECT_EQ(document().Text(), "Hello World!");
 }
 
+TEST_F(FilesTest, ImportKeepsTheBytesOfAUtf16File) {
+    StartEditing();
+    const std::string part = folder / "part.txt";
+    const std::string bytes("\xFF\xFE" "a\0\r\0\n\0", 8);
+    WriteFile(part, bytes);
+    fake.commonDialog.ChooseFile(part);
+    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
+    EXPECT_EQ(document().Text(), bytes);
+}
+
+// Import reads only a regular file too: a named pipe or a device is refused at
+// once, with the reason.
 TEST_F(FilesTest, AFailedImportChangesNoTextButMarksTheDocumentModified) {
+    const std::string missing = folder / "missing.txt", fifo = folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {missing, "No such file or directory"},
+        {fifo, "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+    };
     StartEditing();
     const std::string path = folder / "doc.html";
     WriteFile(path, "text");
-    OpenThroughMenu(path);
-    const std::string missing = folder / "missing.txt";
-    fake.commonDialog.ChooseFile(missing);
-    fake.messageBox.Answer(vbOK);
-    ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        OpenThroughMenu(path);
+        fake.messageBox.ClearCalls();
+        fake.commonDialog.ChooseFile(c.path);
+        fake.messageBox.Answer(vbOK);
+        ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
 
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + missing});
-    EXPECT_EQ(document().Text(), "text");
-    EXPECT_EQ(ql.FileSaved, 0);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error opening the file " + c.path + "\r\n" +
+                                                           c.reason});
+        EXPECT_EQ(document().Text(), "text");
+        EXPECT_EQ(ql.FileSaved, 0);
+        ql.FileSaved = 1;
+    }
 
     fake.commonDialog.CancelFile();
-    ql.FileSaved = 1;
     ASSERT_TRUE(driver.pickMenu(main(), "mnuFileImport"));
     EXPECT_EQ(ql.FileSaved, 1);
 }
