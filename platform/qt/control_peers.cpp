@@ -302,6 +302,8 @@ private:
         case P::Font:
             shown->setTextFormat(Qt::PlainText);
             shown->setText(CaptionWithAccessKey(label_.Caption(), label_.Font()));
+            // Read as it is shown, without the access-key markers.
+            shown->setAccessibleName(CaptionShown(label_.Caption(), label_.Font()));
             break;
         case P::Alignment: shown->setAlignment(AlignmentOf(label_.alignment()) | Qt::AlignTop); break;
         case P::WordWrap:
