@@ -95,6 +95,30 @@ TEST_F(PeersTest, EachKindGetsItsWidgetAtItsPixelGeometry) {
     EXPECT_EQ(backend.WindowOf(main)->windowTitle(), QStringLiteral("Quillet"));
 }
 
+// Controls that reach to the window's right and bottom edges, their left and
+// width (top and height) each rounding up by half a pixel.
+class EdgeForm final : public forms::Form {
+public:
+    explicit EdgeForm(forms::Application& app)
+        : forms::Form(app, "frmEdge", {.caption = "Edges", .clientWidth = 4036, .clientHeight = 1846,
+                                       .borderStyle = forms::BorderStyle::FixedSingle}) {}
+    forms::Button3D btnAcross{*this, "btnAcross", {.caption = "x", .left = 8, .top = 1403, .width = 4028, .height = 443}};
+    forms::Label lblRight{*this, "lblRight", {.caption = "y", .left = 3608, .top = 8, .width = 428, .height = 248}};
+};
+
+TEST_F(PeersTest, AControlReachingTheWindowsEdgeEndsAtItInPixels) {
+    EdgeForm form(app);
+    form.Show();
+    const QSize client = backend.WindowOf(form)->Client()->size();
+    ASSERT_EQ(client, QSize(269, 123));
+    for (const forms::Control* control : {static_cast<forms::Control*>(&form.btnAcross), static_cast<forms::Control*>(&form.lblRight)}) {
+        SCOPED_TRACE(control->Name());
+        const QRect shown = WidgetOf(*control)->geometry();
+        EXPECT_EQ(shown.right(), client.width() - 1);
+    }
+    EXPECT_EQ(WidgetOf(form.btnAcross)->geometry(), QRect(1, 94, 268, 29));
+}
+
 TEST_F(PeersTest, AListBoxHiddenAtFirstGetsItsWidgetWhenMadeVisible) {
     main.lstUndoStart.AddItem("12");
     EXPECT_EQ(backend.WidgetOf(main.lstUndoStart), nullptr);
