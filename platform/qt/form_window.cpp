@@ -42,7 +42,8 @@ QString TitleOf(const forms::Form& form) {
 }
 
 // A dialog's border marks a window that belongs to the one it is opened
-// from even while that one stays enabled (Find over the main window).
+// from even while that one stays enabled (a search window over the window it
+// searches).
 bool DialogBorder(forms::BorderStyle style) {
     return style == forms::BorderStyle::FixedDialog || style == forms::BorderStyle::FixedToolWindow ||
            style == forms::BorderStyle::SizableToolWindow;
@@ -105,7 +106,8 @@ QMenuBar* FormWindow::EnsureMenuBar() {
 }
 
 // A window shown while the one it is opened from is disabled belongs to that
-// one: the window manager keeps it above its owner and out of the task bar.
+// one, and so does a window with a dialog's border: the window manager keeps
+// it above its owner and out of the task bar.
 // It is not the owner's child widget, so that it is deleted with its own form
 // and never moves with the owner's geometry. Decided at each show, since a
 // hidden window may be shown again from another.
@@ -244,6 +246,7 @@ void FormWindow::ForwardActivation() {
     }
     if (target == nullptr || target == this || !target->isVisible()) return;
     QTimer::singleShot(0, target, [target] {
+        if (!target->isVisible()) return;
         target->raise();
         target->activateWindow();
     });
