@@ -105,8 +105,6 @@ bool Form::unload() {
 
 // ---- showing ------------------------------------------------------------------
 
-// The form a window is opened from: the active one, else the one most
-// recently active that is still in sight.
 Form* Form::opener() const {
     Form* active = app_.activeForm_;
     if (active != nullptr && active != this && active->visible_) return active;

@@ -88,6 +88,9 @@ public:
     // A non-zero result ends a running modal loop.
     void ModalResult(int v);
     bool everShown() const { return everShown_; }
+    // The form a window is opened from: the active one, else the one most
+    // recently active that is still in sight; nullptr for the first window.
+    Form* opener() const;
 
     // ---- properties -----------------------------------------------------------
     const std::string& Caption() const { return caption_; }
@@ -185,7 +188,6 @@ private:
     void layoutAligned();
     void raiseResize();
     void firstShow();
-    Form* opener() const;
     void createPeers();
     void dropPeers();
 

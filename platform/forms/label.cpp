@@ -1,6 +1,7 @@
 #include "platform/forms/label.h"
 
 #include "platform/forms/application.h"
+#include "platform/forms/form.h"
 #include "platform/runtime/text.h"
 
 namespace forms {
@@ -25,6 +26,15 @@ std::string displayCaption(std::string_view caption) {
         out += caption[i];
     }
     return out;
+}
+
+Control* labelledControl(const Control& label) {
+    bool after = false;
+    for (Control* c : label.form().tabOrder()) {
+        if (after && c->focusable()) return c;
+        if (c == &label) after = true;
+    }
+    return nullptr;
 }
 
 Label::Label(Container& parent, std::string name) : Label(parent, std::move(name), Design{}) {}

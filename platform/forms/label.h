@@ -53,5 +53,9 @@ private:
 char accessKeyOf(std::string_view caption);
 // The caption as shown: "&" markers removed, "&&" shown as "&".
 std::string displayCaption(std::string_view caption);
+// The field a label's access key leads to by the design's tab order: the
+// next control after it of a kind that can hold the focus, whatever its state
+// now. nullptr when none follows.
+Control* labelledControl(const Control& label);
 
 }  // namespace forms

@@ -197,9 +197,13 @@ bool IsUserInput(QEvent::Type type) {
 
 bool Backend::eventFilter(QObject* watched, QEvent* event) {
     // A window the model disabled keeps its look (its widgets stay enabled,
-    // nothing is greyed); only its input is blocked.
+    // nothing is greyed); only its input is blocked. A key is claimed before
+    // Qt's shortcuts see it, or the menu bar's access keys would open menus.
     if (IsUserInput(event->type())) {
-        if (FormWindow* window = FormWindowOf(watched); window != nullptr && !window->form().Enabled()) return true;
+        if (FormWindow* window = FormWindowOf(watched); window != nullptr && !window->form().Enabled()) {
+            if (event->type() == QEvent::ShortcutOverride) event->accept();
+            return true;
+        }
     }
     switch (event->type()) {
     case QEvent::ShortcutOverride:

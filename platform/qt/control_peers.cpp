@@ -191,9 +191,14 @@ void ControlPeer::ApplyAll() {
     ApplyStacking();
 }
 
+// The edges are converted, not the left and the width: rounded apart, a
+// control that reaches to its window's edge (a button across the bottom of a
+// window) would stand a pixel beyond it at many screen resolutions.
 void ControlPeer::ApplyGeometry() {
-    widget_->setGeometry(backend_.ToPixels(control_.Left()), backend_.ToPixels(control_.Top()),
-                         backend_.ToPixels(control_.Width()), backend_.ToPixels(control_.Height()));
+    const int left = backend_.ToPixels(control_.Left());
+    const int top = backend_.ToPixels(control_.Top());
+    widget_->setGeometry(left, top, backend_.ToPixels(control_.Left() + control_.Width()) - left,
+                         backend_.ToPixels(control_.Top() + control_.Height()) - top);
 }
 
 void ControlPeer::ApplyFont() {
@@ -302,6 +307,8 @@ private:
         case P::Font:
             shown->setTextFormat(Qt::PlainText);
             shown->setText(CaptionWithAccessKey(label_.Caption(), label_.Font()));
+            // Read as it is shown, without the access-key markers.
+            shown->setAccessibleName(CaptionShown(label_.Caption(), label_.Font()));
             break;
         case P::Alignment: shown->setAlignment(AlignmentOf(label_.alignment()) | Qt::AlignTop); break;
         case P::WordWrap:

@@ -1,10 +1,16 @@
 #include "platform/qt/form_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/forms/forms.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/screen.h"
@@ -35,6 +41,38 @@ QString TitleOf(const forms::Form& form) {
     return caption.isEmpty() ? QStringLiteral(" ") : caption;
 }
 
+// A dialog's border marks a window that belongs to the one it is opened
+// from even while that one stays enabled (a search window over the window it
+// searches).
+bool DialogBorder(forms::BorderStyle style) {
+    return style == forms::BorderStyle::FixedDialog || style == forms::BorderStyle::FixedToolWindow ||
+           style == forms::BorderStyle::SizableToolWindow;
+}
+
+// The window keeps its widgets enabled so that it keeps its look; what a
+// screen reader hears is the model's state.
+class FormWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit FormWindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* window = static_cast<const FormWindow*>(widget());
+        if (!window->Detached() && !window->form().Enabled()) {
+            state.disabled = true;
+            state.focusable = false;
+            state.focused = false;
+        }
+        return state;
+    }
+};
+
+QAccessibleInterface* FormWindowAccessibility(const QString& className, QObject* object) {
+    if (className != QLatin1String(FormWindow::staticMetaObject.className())) return nullptr;
+    auto* window = qobject_cast<FormWindow*>(object);
+    return window != nullptr ? new FormWindowAccessible(window) : nullptr;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Backend& backend, forms::Form& form)
@@ -52,7 +90,7 @@ FormWindow::FormWindow(Backend& backend, forms::Form& form)
     setWindowTitle(TitleOf(form));
     ApplyFlags();
     ApplyGeometry();
-    SetTransientOwner();
+    QAccessible::installFactory(FormWindowAccessibility);
 }
 
 FormWindow::~FormWindow() = default;
@@ -67,28 +105,35 @@ QMenuBar* FormWindow::EnsureMenuBar() {
     return menuBar_;
 }
 
-// A dialog stays above the window that was active when it opened, but is
-// not its child: disabling that window must leave the dialog usable.
-void FormWindow::SetTransientOwner() {
-    forms::Form* owner = backend_.app().activeForm();
-    if (owner == nullptr || owner == &form_) {
-        for (forms::Form* candidate : backend_.app().forms())
-            if (candidate != &form_ && candidate->hasMenuBar() && backend_.WindowOf(*candidate)) owner = candidate;
+// A window shown while the one it is opened from is disabled belongs to that
+// one, and so does a window with a dialog's border: the window manager keeps
+// it above its owner and out of the task bar.
+// It is not the owner's child widget, so that it is deleted with its own form
+// and never moves with the owner's geometry. Decided at each show, since a
+// hidden window may be shown again from another.
+void FormWindow::ApplyOwner() {
+    forms::Form* opener = form_.opener();
+    FormWindow* owner = opener != nullptr && (!opener->Enabled() || DialogBorder(form_.BorderStyle()))
+                            ? backend_.WindowOf(*opener)
+                            : nullptr;
+    if (owner == this) owner = nullptr;
+    if (owner != owner_) {
+        owner_ = owner;
+        ApplyFlags();
     }
-    FormWindow* ownerWindow = owner && owner != &form_ ? backend_.WindowOf(*owner) : nullptr;
-    if (ownerWindow == nullptr) return;
     winId();
-    ownerWindow->winId();
-    windowHandle()->setTransientParent(ownerWindow->windowHandle());
+    if (owner != nullptr) owner->winId();
+    windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
 }
 
 void FormWindow::ApplyFlags() {
     const forms::BorderStyle style = form_.BorderStyle();
     Qt::WindowFlags flags = Qt::CustomizeWindowHint;
-    flags |= (style == forms::BorderStyle::FixedToolWindow || style == forms::BorderStyle::SizableToolWindow)
+    // Only a dialog type makes the platform name the owner to the window manager.
+    flags |= owner_ != nullptr ? Qt::Dialog
+             : (style == forms::BorderStyle::FixedToolWindow || style == forms::BorderStyle::SizableToolWindow)
                  ? Qt::Tool
-             : style == forms::BorderStyle::FixedDialog ? Qt::Dialog
-                                                        : Qt::Window;
+                 : Qt::Window;
     if (style == forms::BorderStyle::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -143,8 +188,12 @@ int FormWindow::MenuBarHeight(int width) const {
 void FormWindow::ApplyVisible() {
     Applying applying(applying_);
     if (form_.Visible()) {
-        // The menus were made after the window took its size.
-        if (!isVisible()) ApplyGeometry();
+        if (!isVisible()) {
+            ApplyOwner();
+            LinkLabels();
+            // The menus were made after the window took its size.
+            ApplyGeometry();
+        }
         if (form_.isModal() && windowModality() != Qt::ApplicationModal) {
             hide();
             setWindowModality(Qt::ApplicationModal);
@@ -158,6 +207,49 @@ void FormWindow::ApplyVisible() {
         hide();
     }
     backend_.Wake();
+}
+
+// A label names the field its access key leads to, so that assistive
+// technology reads the field by its label.
+void FormWindow::LinkLabels() {
+    for (forms::Control* control : form_.controls()) {
+        if (control->kind() != forms::ControlKind::Label || control->accessKey() == 0) continue;
+        auto* label = qobject_cast<QLabel*>(backend_.WidgetOf(*control));
+        forms::Control* field = forms::labelledControl(*control);
+        if (label != nullptr && field != nullptr) label->setBuddy(backend_.WidgetOf(*field));
+    }
+}
+
+void FormWindow::AnnounceEnabled() {
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+// A window that takes no input passes the activation on to the window that
+// holds it so: the modal dialog running, else the model's active form, else
+// the window it owns. The window manager activates it on a click or from the
+// task bar; the user then finds the focus where the keys are taken.
+void FormWindow::ForwardActivation() {
+    QWidget* target = QApplication::activeModalWidget();
+    if (target == nullptr && !form_.Enabled()) {
+        forms::Form* active = backend_.app().activeForm();
+        if (active != nullptr && active != &form_ && active->Visible() && active->Enabled())
+            target = backend_.WindowOf(*active);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* owned = qobject_cast<FormWindow*>(window);
+            if (target == nullptr && owned != nullptr && owned->owner_ == this && owned->isVisible() &&
+                !owned->detached_ && owned->form().Enabled())
+                target = owned;
+        }
+    }
+    if (target == nullptr || target == this || !target->isVisible()) return;
+    QTimer::singleShot(0, target, [target] {
+        if (!target->isVisible()) return;
+        target->raise();
+        target->activateWindow();
+    });
 }
 
 void FormWindow::ApplyWindowState() {
@@ -209,7 +301,9 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (applying_ != 0 || detached_) return;
+    if (detached_) return;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ForwardActivation();
+    if (applying_ != 0) return;
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates states = windowState();
         const int state = (states & Qt::WindowMinimized)   ? forms::vbMinimized
@@ -254,6 +348,7 @@ public:
         case P::MinButton:
         case P::MaxButton: window_->ApplyFlags(); break;
         case P::MousePointer: window_->ApplyPointer(); break;
+        case P::Enabled: window_->AnnounceEnabled(); break;
         case P::Active:
             if (form_.isActive()) {
                 window_->raise();

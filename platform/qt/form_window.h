@@ -2,6 +2,7 @@
 // at absolute positions.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     QWidget* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
     QMenuBar* EnsureMenuBar();
+    // The window this one was shown over and stays above; null for a window
+    // of its own (the first window, or one opened beside an enabled one).
+    FormWindow* Owner() const { return owner_; }
 
     // The model's state, shown.
     void ApplyGeometry();
@@ -30,9 +34,12 @@ public:
     void ApplyVisible();
     void ApplyWindowState();
     void ApplyPointer();
+    // Tells assistive technology that the window's input is blocked or free.
+    void AnnounceEnabled();
     // The form's peer is gone: the window only waits to be deleted and tells
     // the model nothing more.
     void Detach() { detached_ = true; }
+    bool Detached() const { return detached_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,13 +48,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void SetTransientOwner();
+    void ApplyOwner();
+    void LinkLabels();
+    void ForwardActivation();
     int MenuBarHeight(int width) const;
 
     Backend& backend_;
     forms::Form& form_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    QPointer<FormWindow> owner_;
     int applying_ = 0;  // the window is being set from the model
     bool detached_ = false;
 };

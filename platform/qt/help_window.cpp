@@ -8,11 +8,27 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "platform/qt/form_window.h"
 
 namespace qtbackend {
 
 namespace {
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The help engine is asked on behalf of the program's main window: the help
+// window belongs to the window at the root of the active one's owners, which
+// outlives every dialog it is asked from.
+FormWindow* HelpOwner() {
+    FormWindow* owner = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<FormWindow*>(widget);
+        if (window != nullptr && window->isVisible() && !window->Detached() && window->form().isActive()) owner = window;
+    }
+    while (owner != nullptr && owner->Owner() != nullptr) owner = owner->Owner();
+    return owner;
+}
 }  // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
@@ -110,6 +126,17 @@ void HelpWindow::FillList(const QString& key) {
 }
 
 void HelpWindow::Present() {
+    FormWindow* owner = HelpOwner();
+    if (owner != nullptr) owner->winId();
+    QWindow* ownerHandle = owner != nullptr ? owner->windowHandle() : nullptr;
+    if (windowHandle() == nullptr || windowHandle()->transientParent() != ownerHandle) {
+        // The window manager reads the owner when the window is mapped.
+        hide();
+        setWindowFlags((owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        winId();
+        windowHandle()->setTransientParent(ownerHandle);
+    }
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 // Qt input reaches the model only through its input pipeline.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -92,6 +93,30 @@ TEST_F(PeersTest, EachKindGetsItsWidgetAtItsPixelGeometry) {
     // The client area of the main window: 7560 x 4905 twips.
     EXPECT_EQ(backend.WindowOf(main)->Client()->size(), QSize(504, 327));
     EXPECT_EQ(backend.WindowOf(main)->windowTitle(), QStringLiteral("Quillet"));
+}
+
+// Controls that reach to the window's right and bottom edges, their left and
+// width (top and height) each rounding up by half a pixel.
+class EdgeForm final : public forms::Form {
+public:
+    explicit EdgeForm(forms::Application& app)
+        : forms::Form(app, "frmEdge", {.caption = "Edges", .clientWidth = 4036, .clientHeight = 1846,
+                                       .borderStyle = forms::BorderStyle::FixedSingle}) {}
+    forms::Button3D btnAcross{*this, "btnAcross", {.caption = "x", .left = 8, .top = 1403, .width = 4028, .height = 443}};
+    forms::Label lblRight{*this, "lblRight", {.caption = "y", .left = 3608, .top = 8, .width = 428, .height = 248}};
+};
+
+TEST_F(PeersTest, AControlReachingTheWindowsEdgeEndsAtItInPixels) {
+    EdgeForm form(app);
+    form.Show();
+    const QSize client = backend.WindowOf(form)->Client()->size();
+    ASSERT_EQ(client, QSize(269, 123));
+    for (const forms::Control* control : {static_cast<forms::Control*>(&form.btnAcross), static_cast<forms::Control*>(&form.lblRight)}) {
+        SCOPED_TRACE(control->Name());
+        const QRect shown = WidgetOf(*control)->geometry();
+        EXPECT_EQ(shown.right(), client.width() - 1);
+    }
+    EXPECT_EQ(WidgetOf(form.btnAcross)->geometry(), QRect(1, 94, 268, 29));
 }
 
 TEST_F(PeersTest, AListBoxHiddenAtFirstGetsItsWidgetWhenMadeVisible) {
@@ -499,6 +524,150 @@ TEST_F(PeersTest, AWindowAndDocumentDisabledByTheModelKeepTheirLook) {
     ASSERT_TRUE(main.Document.SetFocus());
     Type(Qt::Key_X, Qt::NoModifier, "x");
     EXPECT_EQ(main.Document.Text(), "<P>x text</P>") << "enabled again, it takes keys";
+}
+
+// A window of a given border, with one field to take the keys.
+class BorderedForm final : public forms::Form {
+public:
+    BorderedForm(forms::Application& app, forms::BorderStyle border)
+        : forms::Form(app, "frmBordered", {.caption = "Bordered", .clientWidth = 3000, .clientHeight = 1500,
+                                           .borderStyle = border}) {}
+    forms::TextBox txtField{*this, "txtField", {.left = 120, .top = 120, .width = 1500, .height = 315}};
+};
+
+// A window is its opener's dialog when the opener is disabled under it or it
+// has a dialog's border; a window opened beside an enabled one stays a window
+// of its own, as the first window does.
+TEST_F(PeersTest, AWindowBelongsToTheWindowItIsOpenedFromWhenThatIsDisabledOrItIsADialog) {
+    const struct {
+        const char* what;
+        forms::BorderStyle border;
+        bool openerDisabled;
+        bool owned;
+    } cases[] = {
+        {"sizable beside an enabled window", forms::BorderStyle::Sizable, false, false},
+        {"fixed dialog over an enabled window", forms::BorderStyle::FixedDialog, false, true},
+        {"sizable over a disabled window", forms::BorderStyle::Sizable, true, true},
+        {"fixed single over a disabled window", forms::BorderStyle::FixedSingle, true, true},
+    };
+    qtbackend::FormWindow* mainWindow = backend.WindowOf(main);
+    EXPECT_EQ(mainWindow->Owner(), nullptr);
+    EXPECT_EQ(mainWindow->windowType(), Qt::Window);
+    EXPECT_EQ(mainWindow->windowHandle()->transientParent(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.Enabled(!c.openerDisabled);
+        BorderedForm form(app, c.border);
+        form.Show();
+        qtbackend::FormWindow* window = backend.WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Owner(), c.owned ? mainWindow : nullptr);
+        EXPECT_EQ(window->windowType(), c.owned ? Qt::Dialog : Qt::Window);
+        EXPECT_EQ(window->windowHandle()->transientParent(), c.owned ? mainWindow->windowHandle() : nullptr);
+        form.unload();
+        main.Enabled(true);
+        main.Show();
+    }
+}
+
+// The image dialog opened from the link dialog's button belongs to the link
+// dialog, which its opening disables; shown again over the disabled main
+// window, the same window belongs to the main window.
+TEST_F(PeersTest, ADialogOpenedFromADialogBelongsToThatDialog) {
+    TestDialog link(app, false);
+    BorderedForm image(app, forms::BorderStyle::Sizable);
+    main.Enabled(false);
+    link.Show();
+    link.Enabled(false);
+    image.Show();
+    EXPECT_EQ(backend.WindowOf(image)->Owner(), backend.WindowOf(link));
+    EXPECT_EQ(backend.WindowOf(image)->windowHandle()->transientParent(), backend.WindowOf(link)->windowHandle());
+    image.Hide();
+    link.unload();
+    main.Enabled(true);
+    ASSERT_TRUE(main.SetFocus());
+    main.Enabled(false);
+    image.Show();
+    EXPECT_EQ(backend.WindowOf(image)->Owner(), backend.WindowOf(main));
+    EXPECT_EQ(backend.WindowOf(image)->windowHandle()->transientParent(), backend.WindowOf(main)->windowHandle());
+}
+
+// Activating the disabled window, as the window manager does on a click,
+// hands the activation to the dialog over it.
+TEST_F(PeersTest, ActivatingADisabledWindowBringsItsDialogForward) {
+    TestDialog dialog(app, false);
+    main.Enabled(false);
+    dialog.Show();
+    QApplication::processEvents();
+    backend.WindowOf(main)->activateWindow();
+    for (int round = 0; round < 20 && QApplication::activeWindow() != backend.WindowOf(dialog); ++round)
+        QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), backend.WindowOf(dialog));
+}
+
+// A disabled window claims every key before Qt's shortcuts see it, so that
+// the menu bar's access keys cannot open its menus, and a click on a title
+// opens nothing; assistive technology hears that it is disabled.
+TEST_F(PeersTest, ADisabledWindowsMenuBarOpensByNoKeyOrClickAndItReadsAsDisabled) {
+    TestDialog dialog(app, false);
+    main.Enabled(false);
+    dialog.Show();
+    QMenuBar* bar = backend.WindowOf(main)->MenuBar();
+    ASSERT_NE(bar, nullptr);
+    auto* file = qobject_cast<QMenu*>(backend.Shown(&main.mnuFile));
+    ASSERT_NE(file, nullptr);
+    const QPoint title = bar->actionGeometry(file->menuAction()).center();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(backend.WindowOf(main));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->state().disabled);
+
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+    override.ignore();
+    QApplication::sendEvent(Box(), &override);
+    EXPECT_TRUE(override.isAccepted()) << "the menu bar's shortcut would open File";
+    Type(Qt::Key_F, Qt::AltModifier, "f");
+    Press(bar, Qt::LeftButton, title);
+    QApplication::processEvents();
+    EXPECT_EQ(app.input().openMenu(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(file->isVisible());
+
+    dialog.unload();
+    main.Enabled(true);
+    EXPECT_FALSE(window->state().disabled);
+    Mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, title);
+    QApplication::processEvents();
+    EXPECT_TRUE(file->isVisible()) << "enabled again, a click opens the title";
+    file->hide();
+    QApplication::processEvents();
+}
+
+// Labels read without their access-key markers, and the field a label's
+// access key leads to is named by it.
+TEST_F(PeersTest, ALabelReadsWithoutItsMarkersAndNamesTheFieldItsKeyLeadsTo) {
+    const struct {
+        const char* caption;
+        const char* read;
+    } cases[] = {
+        {"&Name:", "Name:"},
+        {"Salt && &Pepper", "Salt & Pepper"},
+        {"Fish &&&Chips", "Fish &Chips"},
+    };
+    TestDialog dialog(app, false);
+    dialog.Show();
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(WidgetOf(dialog.txtName));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(WidgetOf(dialog.lblName));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(label, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        dialog.lblName.Caption(c.caption);
+        EXPECT_EQ(label->text(QAccessible::Name), QString::fromUtf8(c.read));
+        EXPECT_EQ(field->text(QAccessible::Name), QString::fromUtf8(c.read));
+    }
+    const auto labelledBy = field->relations(QAccessible::Label);
+    ASSERT_EQ(labelledBy.size(), 1);
+    EXPECT_EQ(labelledBy.front().first->object(), WidgetOf(dialog.lblName));
 }
 
 class OkDialog final : public forms::Form {

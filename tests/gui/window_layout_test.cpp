@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -378,6 +379,35 @@ TEST_F(QuilletWindowsTest, CheckBoxesPutTheirCaptionOnTheSideTheirDesignGives) {
         const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         EXPECT_EQ(caption.center().x() < indicator.center().x(), c.captionLeft) << c.box.Name();
     }
+}
+
+// A screen reader reads the link dialog's labels as they are shown, and names
+// each field by the label whose access key leads to it.
+TEST_F(QuilletWindowsTest, TheLinkDialogsLabelsReadAsShownAndNameTheirFields) {
+    forms::Form& dialog = *ql.window("URLLink");
+    dialog.Show();
+    const struct {
+        const char* label;
+        const char* read;
+        const char* field;
+    } cases[] = {
+        {"lblLinkDest", "Link Destination", "cmbLinkDest"},
+        {"lblLinkText", "Link Text", "txtLinkText"},
+        {"lblLinkTitle", "Link Title", "txtLinkTitle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(backend.WidgetOf(*dialog.control(c.label)));
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(backend.WidgetOf(*dialog.control(c.field)));
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(label->text(QAccessible::Name), QString::fromUtf8(c.read));
+        const auto labelledBy = field->relations(QAccessible::Label);
+        ASSERT_EQ(labelledBy.size(), 1);
+        EXPECT_EQ(labelledBy.front().first->object(), label->object());
+    }
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(backend.WidgetOf(*dialog.control("txtLinkTitle")));
+    EXPECT_EQ(title->text(QAccessible::Name), QStringLiteral("Link Title"));
 }
 
 TEST(SetupWindows, EveryTextFitsItsControl) {

@@ -1,8 +1,11 @@
 // The real Quillet under Xvfb and a window manager: the title window has no
 // caption, a main window saved maximised comes back maximised, a window without a position of its own
-// opens centred over the one it is opened from, and a question shown over a
-// dialog gives the activation back to the dialog.
+// opens centred over the one it is opened from, a question shown over a
+// dialog gives the activation back to the dialog, and every dialog belongs to
+// the window it is opened from and stays above it.
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -73,6 +76,42 @@ protected:
         std::string name = Run({tools_["xdotool"], "getactivewindow", "getwindowname"});
         while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
         return name;
+    }
+
+    // A property of a window as xprop prints it, without the name before it.
+    std::string Property(const std::string& window, const std::string& name) {
+        const std::string line = window == "-root" ? Run({tools_["xprop"], "-root", name})
+                                                   : Run({tools_["xprop"], "-id", window, name});
+        const auto at = line.find_first_of(":=");
+        return at == std::string::npos ? line : line.substr(at + 1);
+    }
+
+    // The ids (as decimal text, as xdotool gives them) that a property lists.
+    std::vector<std::string> WindowList(const std::string& text) {
+        std::vector<std::string> ids;
+        for (std::size_t at = text.find("0x"); at != std::string::npos; at = text.find("0x", at + 2))
+            ids.push_back(std::to_string(std::stoul(text.substr(at), nullptr, 16)));
+        return ids;
+    }
+
+    std::string ActiveWindow() {
+        const std::vector<std::string> ids = WindowList(Property("-root", "_NET_ACTIVE_WINDOW"));
+        return ids.empty() ? std::string() : ids.front();
+    }
+
+    // Whether a menu of the program is open: its menus are windows typed as menus.
+    bool MenuOpen() {
+        std::stringstream lines(Run({tools_["xdotool"], "search", "--onlyvisible", "--class", "quillet"}));
+        for (std::string id; std::getline(lines, id);) {
+            if (!id.empty() && Property(id, "_NET_WM_WINDOW_TYPE").find("MENU") != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // The File title lies at the left end of the menu bar, at the top of the client area.
+    void ClickFileTitle(const std::string& window) {
+        Run({tools_["xdotool"], "mousemove", "--window", window, "18", "10", "click", "1"});
+        std::this_thread::sleep_for(500ms);
     }
 
     fs::path program_;
@@ -152,6 +191,91 @@ TEST_F(WindowsOnXvfb, AfterAQuestionOverADialogTheDialogIsActiveAndTakesEnter) {
     Keys({"ctrl+s"});
     EXPECT_EQ(ReadFile(page).substr(0, 16), "<HTML>\r\n<BODY>\r\n");
     EXPECT_NE(ReadFile(page).find("FOO=1"), std::string::npos) << ReadFile(page);
+}
+
+// Each window opened from the main window is its transient, typed as a dialog,
+// and stays above it when the main window is activated. While the main window
+// is disabled under it, activating the main window gives the activation back to
+// the dialog, and neither Alt+F nor a click opens its File menu; Find leaves
+// the main window enabled, and there a click opens the menu as ever.
+TEST_F(WindowsOnXvfb, EveryDialogBelongsToTheMainWindowAndStaysAboveIt) {
+    const fs::path page = scratch_ / "page.htm";
+    std::ofstream(page, std::ios::binary) << "<HTML>\r\n<BODY>\r\nText\r\n</BODY>\r\n</HTML>\r\n";
+    auto quillet = Start();
+    Open(page);
+    const std::vector<std::string> mains = VisibleWindows("^Quillet - ");
+    ASSERT_EQ(mains.size(), 1u);
+    const std::string main = mains.front();
+    // A search that finds nothing, so that Find Next answers with a message box.
+    Keys({"ctrl+f"});
+    ASSERT_TRUE(AwaitWindow("^Find$"));
+    Type("zzz");
+    Keys({"Return"});
+    // The box is titled as the main window.
+    ASSERT_TRUE(AwaitWindow("--name", "^Quillet - ", 10s, 2));
+    Keys({"Return"});
+    ASSERT_TRUE(AwaitGone("^Find$"));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(VisibleWindows("^Quillet - ").size(), 1u);
+
+    const struct {
+        const char* what;
+        std::vector<std::string> open;
+        const char* title;
+        bool mainDisabled;
+        std::vector<std::string> close;
+    } cases[] = {
+        {"Find", {"ctrl+f"}, "^Find$", false, {"Escape"}},
+        {"link dialog", {"ctrl+l"}, "^Define Hypertext Link$", true, {"Escape"}},
+        {"message box", {"F3"}, "^Quillet - ", true, {"Return"}},
+        {"Options", {"alt+f", "p"}, "^Quillet Options$", true, {"Escape"}},
+        {"About", {"alt+h", "a"}, "^About Quillet$", true, {"alt+F4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run({tools_["xdotool"], "windowactivate", "--sync", main});
+        Keys(c.open);
+        std::vector<std::string> shown = VisibleWindows(c.title);
+        const bool titledAsMain = std::find(shown.begin(), shown.end(), main) != shown.end();
+        ASSERT_TRUE(AwaitWindow("--name", c.title, 20s, titledAsMain ? 2 : 1));
+        shown = VisibleWindows(c.title);
+        shown.erase(std::remove(shown.begin(), shown.end(), main), shown.end());
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string dialog = shown.front();
+        EXPECT_EQ(WindowList(Property(dialog, "WM_TRANSIENT_FOR")), std::vector<std::string>{main});
+        const std::string type = Property(dialog, "_NET_WM_WINDOW_TYPE");
+        EXPECT_EQ(type.find("_NET_WM_WINDOW_TYPE_DIALOG"), type.find("_NET_WM_WINDOW_TYPE_")) << type;
+
+        Run({tools_["xdotool"], "windowactivate", main});
+        std::this_thread::sleep_for(700ms);
+        const std::vector<std::string> stacking = WindowList(Property("-root", "_NET_CLIENT_LIST_STACKING"));
+        const auto mainAt = std::find(stacking.begin(), stacking.end(), main);
+        const auto dialogAt = std::find(stacking.begin(), stacking.end(), dialog);
+        EXPECT_TRUE(mainAt != stacking.end() && dialogAt != stacking.end() && mainAt < dialogAt);
+        EXPECT_EQ(ActiveWindow(), c.mainDisabled ? dialog : main);
+
+        if (c.mainDisabled) {
+            Keys({"alt+f"});
+            EXPECT_FALSE(MenuOpen());
+        }
+        ClickFileTitle(main);
+        EXPECT_EQ(MenuOpen(), !c.mainDisabled);
+        if (!c.mainDisabled) {
+            ClickFileTitle(main);
+            EXPECT_FALSE(MenuOpen());
+            Run({tools_["xdotool"], "windowactivate", "--sync", dialog});
+        }
+        Keys(c.close);
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (VisibleWindows(c.title) != (titledAsMain ? std::vector<std::string>{main} : std::vector<std::string>{}) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(VisibleWindows(c.title).size(), titledAsMain ? 1u : 0u);
+    }
+    // The main window takes keys again.
+    Keys({"ctrl+f"});
+    EXPECT_TRUE(AwaitWindow("^Find$"));
+    Keys({"Escape"});
 }
 
 }  // namespace
