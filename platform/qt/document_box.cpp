@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
@@ -63,6 +65,10 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 Modified(position, type, length);
             });
+    // After Scintilla's own handler has scrolled.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->maximum()) ShowEnd();
+    });
 }
 
 DocumentBox::~DocumentBox() = default;
@@ -399,10 +405,57 @@ void DocumentBox::ShowReportedSelection() {
          static_cast<long>(softBreaks_.ViewOf(reportedAnchor_)));
 }
 
+// Scintilla counts a line it has not wrapped yet as one screen line, and
+// wraps lines only in its background work (which a large document goes
+// without) and when it paints them. Scrolling to the caret across lines not
+// yet wrapped aims at the wrong screen line; the paint then wraps the lines
+// it shows, keeps the line at the top, and pushes the caret off the screen.
+// So the lines a screen above the caret are wrapped first.
 void DocumentBox::ShowCaret() {
     if (!caretIntoView_) return;
     caretIntoView_ = false;
+    const long caretLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)));
+    const long above = std::max(0L, Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(caretLine)) - PageLines());
+    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(above)), caretLine)) WrapLinesShownAt(above);
     Send(SCI_SCROLLCARET);
+}
+
+// The scroll bar's range counts the lines not yet wrapped as one screen line
+// each: at its bottom, the last lines are wrapped and the box scrolls on to
+// the end of the text.
+void DocumentBox::ShowEnd() {
+    if (showingEnd_) return;
+    showingEnd_ = true;
+    const long shown = Send(SCI_GETFIRSTVISIBLELINE);
+    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shown)), Send(SCI_GETLINECOUNT) - 1)) {
+        WrapLinesShownAt(shown);
+        Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(Send(SCI_GETLINECOUNT)))));
+    }
+    showingEnd_ = false;
+}
+
+// True when Scintilla knows the screen lines of each line in [from, to].
+bool DocumentBox::WrappedFrom(long from, long to) const {
+    for (long line = from; line <= to; ++line) {
+        const long height = Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1)) -
+                            Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+        if (height != Send(SCI_WRAPCOUNT, static_cast<unsigned long>(line))) return false;
+    }
+    return true;
+}
+
+// Has Scintilla wrap the lines a screen shows from screen line `top` down (and
+// a few above), as its paint does, by painting one pixel of them into an
+// image; the box keeps showing what it showed.
+void DocumentBox::WrapLinesShownAt(long top) {
+    const long shown = Send(SCI_GETFIRSTVISIBLELINE);
+    const long shownLine = Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shown));
+    const long shownRow = shown - Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(shownLine));
+    Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(top));
+    QPixmap pixel(1, 1);
+    viewport()->render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+    Send(SCI_SETFIRSTVISIBLELINE,
+         static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(shownLine)) + shownRow));
 }
 
 // The window's paints all start from its update request, which Qt sends

@@ -126,6 +126,9 @@ private:
     void ShowReportedSelection();
     // Brings the caret into view, if a selection asked for it since.
     void ShowCaret();
+    bool WrappedFrom(long from, long to) const;
+    void WrapLinesShownAt(long top);
+    void ShowEnd();
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }
@@ -154,6 +157,7 @@ private:
     mutable bool joinedValid_ = false;
     // The caret is brought into view once before the next paint, not once a key.
     bool caretIntoView_ = false;
+    bool showingEnd_ = false;
     QPointer<QWidget> watchedWindow_;
 };
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <random>
 
 #include "gui_environment.h"
@@ -403,6 +404,49 @@ TEST_F(DocumentSyncTest, TheCaretIsInViewWhenTheWindowPaints) {
     main.Document.SelStart(5);
     QApplication::processEvents();
     EXPECT_EQ(firstShown(), 0);
+}
+
+
+// A large document is wrapped only where it is shown, and a line that has not
+// been shown counts as one screen line until it is: wherever the caret goes,
+// it is on the screen once the box has painted, and the scroll bar's ends are
+// the text's ends.
+TEST_F(DocumentSyncTest, TheCaretIsOnTheScreenInALargeDocumentWhereverItGoes) {
+    Box()->resize(400, 300);
+    auto paint = [&] {
+        QApplication::processEvents();
+        Box()->viewport()->repaint();
+        QApplication::processEvents();
+        Box()->viewport()->repaint();
+    };
+    // Where view position `view` stands on the screen, in screen lines from the top.
+    auto row = [&](std::size_t view) {
+        return Box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(view)) /
+               Box()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL);
+    };
+    auto onScreen = [&](std::size_t textPos) -> ::testing::AssertionResult {
+        const long at = row(Box()->softBreaks().ViewOf(textPos));
+        const long lines = Box()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+        if (at >= 0 && at < lines) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << textPos << " is " << at << " lines from the top of " << lines;
+    };
+    std::string line;
+    while (line.size() < 10'000'000) line += "<div class=\"a\"><span>text</span><a href=\"#x\">link</a></div>";
+    main.Document.Text(line);
+    paint();
+    for (std::size_t to : {line.size(), line.size() / 2, std::size_t{200'000}, line.size() - 5'000, std::size_t{3}}) {
+        main.Document.SelStart(static_cast<long>(to));
+        paint();
+        EXPECT_TRUE(onScreen(to)) << "caret at " << to;
+    }
+    // The scroll bar at its bottom shows the end of the text.
+    main.Document.Text(line.substr(1));
+    main.Document.SelStart(3);
+    paint();
+    QScrollBar* bar = Box()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    paint();
+    EXPECT_TRUE(onScreen(line.size() - 1));
 }
 
 }  // namespace
