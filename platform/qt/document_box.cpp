@@ -10,11 +10,14 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
+#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "platform/qt/keys.h"
+#include "platform/runtime/line_ends.h"
 
 namespace qtbackend {
 
@@ -565,9 +568,61 @@ void DocumentBox::TakeBackNativeChanges() {
     for (const auto& [position, text] : typed) client_->UserTyped(position, text);
 }
 
+// QScintilla makes a mouse selection the X primary selection with the view's
+// bytes, soft breaks and CR LFs and all; it holds the text's instead, with
+// CR LF as LF, as the clipboard does.
+void DocumentBox::ClaimPrimary(std::size_t anchor, std::size_t caret) const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (anchor == caret || !clipboard->supportsSelection()) return;
+    std::string text;
+    const std::size_t end = std::max(anchor, caret);
+    for (std::size_t pos = std::min(anchor, caret); pos < end;) {
+        const std::string_view run = RunFrom(pos).substr(0, end - pos);
+        if (run.empty()) break;
+        text += run;
+        pos += run.size();
+    }
+    clipboard->setText(QString::fromStdString(runtime::CrLfToLf(text)), QClipboard::Selection);
+}
+
+namespace {
+
+enum class CharClass { Space, LineEnd, Word, Punctuation };
+
+// The classes Scintilla's word selection tells apart, by its default rules.
+CharClass ClassOf(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\r' || byte == '\n') return CharClass::LineEnd;
+    if (byte < 0x20 || byte == ' ') return CharClass::Space;
+    if (byte >= 0x80 || std::isalnum(byte) || byte == '_') return CharClass::Word;
+    return CharClass::Punctuation;
+}
+
+}  // namespace
+
+// Scintilla's word selection stops at the line ends of the view: one that is
+// a soft break inside a run of one class goes on to the run's end.
+void DocumentBox::SelectWordAcrossSoftBreaks() {
+    const auto anchor = static_cast<std::size_t>(Send(SCI_GETANCHOR));
+    const auto caret = static_cast<std::size_t>(Send(SCI_GETCURRENTPOS));
+    std::size_t start = std::min(anchor, caret), end = std::max(anchor, caret);
+    if (start == end) return;
+    const std::size_t size = ViewLength();
+    auto classAt = [&](std::size_t view) { return ClassOf(static_cast<char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(view)))); };
+    while (end + 1 < size && softBreaks_.IsSoftLf(end) && classAt(end - 1) == classAt(end + 1))
+        end = static_cast<std::size_t>(Send(SCI_WORDENDPOSITION, static_cast<unsigned long>(end + 1), 0));
+    while (start >= 2 && softBreaks_.IsSoftLf(start - 1) && classAt(start - 2) == classAt(start))
+        start = static_cast<std::size_t>(Send(SCI_WORDSTARTPOSITION, static_cast<unsigned long>(start - 1), 0));
+    if (caret >= anchor)
+        Send(SCI_SETSELECTION, static_cast<unsigned long>(end), static_cast<long>(start));
+    else
+        Send(SCI_SETSELECTION, static_cast<unsigned long>(start), static_cast<long>(end));
+}
+
 void DocumentBox::ReportSelection() {
     TakeBackNativeChanges();
     const std::size_t anchor = Anchor(), caret = Caret();
+    ClaimPrimary(anchor, caret);
     if (anchor == reportedAnchor_ && caret == reportedCaret_) return;
     reportedAnchor_ = anchor;
     reportedCaret_ = caret;
@@ -663,6 +718,7 @@ void DocumentBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         QMouseEvent plain = Unmodified(*event);
         QsciScintilla::mouseDoubleClickEvent(&plain);
+        SelectWordAcrossSoftBreaks();
         ReportSelection();
         // The second press of a double click raises DblClick instead of
         // MouseDown, and its release no Click.
@@ -677,6 +733,8 @@ void DocumentBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
         QMouseEvent plain = Unmodified(*event);
         QsciScintilla::mouseMoveEvent(&plain);
+        // Dragging on from a double click selects word by word.
+        if (doubleClicked_) SelectWordAcrossSoftBreaks();
         ReportSelection();
     } else {
         QsciScintilla::mouseMoveEvent(event);

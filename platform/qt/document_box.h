@@ -104,6 +104,8 @@ private:
     void WatchIdleWork();
     bool IdleWorkAllowed() const;
     void ReportSelection();
+    void ClaimPrimary(std::size_t anchor, std::size_t caret) const;
+    void SelectWordAcrossSoftBreaks();
     QMouseEvent Unmodified(const QMouseEvent& event) const;
     void ReportMouse(MouseAction action, const QMouseEvent& event);
     template <class Put>

@@ -449,5 +449,51 @@ TEST_F(DocumentSyncTest, TheCaretIsOnTheScreenInALargeDocumentWhereverItGoes) {
     EXPECT_TRUE(onScreen(line.size() - 1));
 }
 
+
+// A double click selects the whole word, also where the view cut it into
+// pieces, and dragging on from it keeps the word whole.
+TEST_F(DocumentSyncTest, ADoubleClickSelectsAWordTheViewCut) {
+    Box()->resize(400, 300);
+    const std::string word(20'000, 'a');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t wordStart, wordLength;
+    };
+    const Case cases[] = {
+        {"letters", "<P>x " + word + " y</P>", 5, word.size()},
+        {"letters and UTF-8", "<P>x " + word.substr(0, 4'094) + "\xC3\xA9\xC3\xA9" + word + " y</P>", 5, 4'098 + word.size()},
+    };
+    QWidget* viewport = Box()->viewport();
+    for (const Case& c : cases) {
+        main.Document.Text(c.text);
+        ASSERT_FALSE(Box()->softBreaks().empty()) << c.what;
+        const std::size_t cut = Box()->softBreaks().positions()[0];
+        ASSERT_GT(cut, c.wordStart) << c.what;
+        // A click on either side of the cut, on the screen.
+        for (std::size_t at : {cut - 3, cut + 3}) {
+            main.Document.SelStart(static_cast<long>(at));
+            QApplication::processEvents();
+            Box()->viewport()->repaint();
+            const auto view = static_cast<long>(Box()->softBreaks().ViewOf(at));
+            const QPointF point(Box()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, view) + 1,
+                                Box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, view) + 2);
+            auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+                QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &event);
+            };
+            send(QEvent::MouseButtonPress, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            EXPECT_EQ(main.Document.SelStart(), static_cast<long>(c.wordStart)) << c.what << " at " << at;
+            EXPECT_EQ(main.Document.SelLength(), static_cast<long>(c.wordLength)) << c.what << " at " << at;
+            send(QEvent::MouseMove, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+            EXPECT_EQ(main.Document.SelLength(), static_cast<long>(c.wordLength)) << c.what << " at " << at << " after a move";
+            EXPECT_TRUE(InSync());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace guitest
