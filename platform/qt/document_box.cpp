@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/qt/keys.h"
@@ -514,6 +515,18 @@ std::string_view DocumentBox::RunBefore(std::size_t pos) const {
     return ViewRange(start, view - start);
 }
 
+bool DocumentBox::Holds(std::string_view bytes) const {
+    if (bytes.empty()) return false;
+    const std::less<const char*> before;
+    auto within = [&](const char* data, std::size_t size) {
+        return size > 0 && !before(bytes.data() + bytes.size() - 1, data) && before(bytes.data(), data + size);
+    };
+    // The bytes before Scintilla's gap and those after it, without moving it.
+    const std::size_t size = ViewLength(), gap = std::min(size, static_cast<std::size_t>(Send(SCI_GETGAPPOSITION)));
+    return within(ViewRange(0, gap).data(), gap) || within(ViewRange(gap, size - gap).data(), size - gap) ||
+           within(joined_.data(), joined_.size());
+}
+
 std::size_t DocumentBox::ViewLength() const { return static_cast<std::size_t>(Send(SCI_GETLENGTH)); }
 std::size_t DocumentBox::Length() const { return ViewLength() - softBreaks_.size(); }
 std::size_t DocumentBox::Anchor() const {
@@ -777,6 +790,8 @@ std::string_view DocumentStore::contiguous() const {
     DocumentBox* box = Box();
     return box != nullptr ? box->Bytes() : std::string_view();
 }
+
+bool DocumentStore::overlaps(std::string_view bytes) const { return box_ && box_->Holds(bytes); }
 
 void DocumentStore::replace(std::size_t start, std::size_t length, std::string_view bytes) {
     if (DocumentBox* box = Box()) box->Replace(start, length, bytes);

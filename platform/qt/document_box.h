@@ -70,6 +70,9 @@ public:
     std::string_view RunFrom(std::size_t pos) const;
     std::string_view RunBefore(std::size_t pos) const;
     std::size_t Length() const;
+    // True when `bytes` lies (partly) in the view's document or in the joined
+    // copy of the text, both of which the next change may move or free.
+    bool Holds(std::string_view bytes) const;
     std::size_t Anchor() const;
     std::size_t Caret() const;
     int PageLines() const;
@@ -173,6 +176,7 @@ public:
     std::string_view runFrom(std::size_t pos) const override;
     std::string_view runBefore(std::size_t pos) const override;
     std::string_view contiguous() const override;
+    bool overlaps(std::string_view bytes) const override;
     void replace(std::size_t start, std::size_t length, std::string_view bytes) override;
     std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                 const forms::PieceSource& next) override;

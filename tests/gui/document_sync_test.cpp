@@ -495,5 +495,46 @@ TEST_F(DocumentSyncTest, ADoubleClickSelectsAWordTheViewCut) {
     }
 }
 
+
+// The box's own bytes inserted back into it: a piece of the joined text (which
+// the change frees) or of Scintilla's document (which the change moves), from
+// either end or the middle, into a line the view holds in pieces.
+TEST_F(DocumentSyncTest, ThePiecesOfItsOwnTextGoBackInAsTheyWere) {
+    std::string line;
+    while (line.size() < 400'000) line += "<div class=\"a\"><span>t\xC3\xA9xt " + std::to_string(line.size()) + "</span></div>";
+    const std::size_t size = line.size();
+    struct Case {
+        const char* what;
+        std::size_t from, length, at, removed;
+    };
+    const Case cases[] = {
+        {"the start, at the end", 0, 5'000, size, 0},
+        {"the middle, before it", size / 2, 30'000, 1'000, 10},
+        {"the middle, over itself", size / 2, 30'000, size / 2 + 100, 50'000},
+        {"the end, at the start", size - 9'000, 9'000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (bool joined : {true, false}) {
+            main.Document.Text(line);
+            ASSERT_FALSE(Box()->softBreaks().empty());
+            // The joined copy of the text, or the run at `from` in Scintilla's
+            // document, which ends at the next soft break.
+            const std::string_view piece = joined ? std::string_view(main.Document.Text()).substr(c.from, c.length)
+                                                  : main.Document.store().runFrom(c.from).substr(0, c.length);
+            ASSERT_EQ(piece, line.substr(c.from, piece.size()));
+            std::string expected = line;
+            expected.replace(c.at, c.removed, piece);
+            main.Document.replaceRange(c.at, c.removed, piece);
+            EXPECT_TRUE(main.Document.Text() == expected) << c.what << (joined ? ", from the joined text" : "");
+            EXPECT_TRUE(InSync()) << c.what;
+        }
+    }
+    // The whole text put in place of itself, or by one of its pieces.
+    main.Document.Text(line);
+    main.Document.Text(main.Document.Text().substr(100'000, 200'000));
+    EXPECT_TRUE(main.Document.Text() == line.substr(100'000, 200'000));
+    EXPECT_TRUE(InSync());
+}
+
 }  // namespace
 }  // namespace guitest
