@@ -447,6 +447,7 @@ TEST_F(DocumentSyncTest, TheCaretIsOnTheScreenInALargeDocumentWhereverItGoes) {
     bar->setValue(bar->maximum());
     paint();
     EXPECT_TRUE(onScreen(line.size() - 1));
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 

@@ -119,8 +119,8 @@ protected:
 
 TEST_F(LongLinesOnXvfb, FindAndCtrlEndShowTheCaretInALineOfMegabytes) {
     std::string text = NumberedWords("", 2'000'000);
-    const std::size_t needle = 1'500'000;
-    text.replace(needle, 9, "NEEDLEzzz");
+    const long needle = 1'500'000, end = static_cast<long>(text.size());
+    text.replace(static_cast<std::size_t>(needle), 9, "NEEDLEzzz");
     auto quillet = StartAndOpen(text);
     Keys({"ctrl+f"});
     ASSERT_TRUE(AwaitWindow("^Find$"));
@@ -128,15 +128,23 @@ TEST_F(LongLinesOnXvfb, FindAndCtrlEndShowTheCaretInALineOfMegabytes) {
     Keys({"Return"});
     ASSERT_TRUE(AwaitGone("^Find$"));
     AwaitWindow("^Quillet - " + page_.string() + "$");
-    const long shown = OffsetShownAt(0.5);
-    EXPECT_NEAR(shown, static_cast<long>(needle), 20'000) << "the view shows " << shown << " after Find";
-
-    // Ctrl+End, from there and from the top.
-    for (const char* from : {"", "ctrl+Home"}) {
-        if (*from != '\0') Keys({from});
-        Keys({"ctrl+End"});
-        const long end = OffsetShownAt(0.5);
-        EXPECT_NEAR(end, static_cast<long>(text.size()), 20'000) << "the view shows " << end << " after " << from << " Ctrl+End";
+    const long found = OffsetShownAt(0.5);
+    EXPECT_NEAR(found, needle, 20'000) << "the view shows " << found << " after Find";
+    struct Step {
+        std::vector<std::string> keys;
+        long shows;
+    };
+    // The double click that reads what is shown moves the caret too.
+    const Step steps[] = {
+        {{"ctrl+Home", "F3"}, needle},
+        {{"ctrl+End"}, end},
+        {{"ctrl+Home", "End"}, end},
+        {{"ctrl+Home", "ctrl+End"}, end},
+    };
+    for (const Step& step : steps) {
+        Keys(step.keys);
+        const long shown = OffsetShownAt(0.5);
+        EXPECT_NEAR(shown, step.shows, 20'000) << "the view shows " << shown << " after " << step.keys.back();
     }
 }
 
