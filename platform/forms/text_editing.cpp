@@ -79,7 +79,8 @@ std::size_t stepCharacters(const TextStore& text, std::size_t pos, std::size_t l
         while (count > 0 && i < whole) {
             // Eight ASCII bytes at a time, as long as they come.
             std::uint64_t eight;
-            if (count >= 8 && i + 8 <= whole && (std::memcpy(&eight, run.data() + i, 8), eight & 0x8080808080808080u) == 0) {
+            if (count >= 8 && i + 8 <= whole &&
+                (std::memcpy(&eight, run.data() + i, 8), eight & 0x8080808080808080u) == 0) {
                 i += 8;
                 count -= 8;
                 continue;

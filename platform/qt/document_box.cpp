@@ -420,7 +420,8 @@ void DocumentBox::ShowCaret() {
     caretIntoView_ = false;
     const long caretLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)));
     const long above = std::max(0L, Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(caretLine)) - PageLines());
-    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(above)), caretLine)) WrapLinesShownAt(above);
+    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(above)), caretLine))
+        WrapLinesShownAt(above);
     Send(SCI_SCROLLCARET);
 }
 
@@ -431,9 +432,12 @@ void DocumentBox::ShowEnd() {
     if (showingEnd_) return;
     showingEnd_ = true;
     const long shown = Send(SCI_GETFIRSTVISIBLELINE);
-    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shown)), Send(SCI_GETLINECOUNT) - 1)) {
+    const long lines = Send(SCI_GETLINECOUNT);
+    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shown)), lines - 1)) {
         WrapLinesShownAt(shown);
-        Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(Send(SCI_GETLINECOUNT)))));
+        // Scintilla stops at its last top line.
+        Send(SCI_SETFIRSTVISIBLELINE,
+             static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines))));
     }
     showingEnd_ = false;
 }
@@ -582,9 +586,10 @@ void DocumentBox::TakeBackNativeChanges() {
 }
 
 // QScintilla makes a mouse selection the X primary selection with the view's
-// bytes, soft breaks and CR LFs and all; it holds the text's instead, with
-// CR LF as LF, as the clipboard does.
-void DocumentBox::ClaimPrimary(std::size_t anchor, std::size_t caret) const {
+// bytes, soft breaks and CR LFs and all; once the button is up it holds the
+// text's instead, with CR LF as LF, as the clipboard does.
+void DocumentBox::ClaimPrimary() const {
+    const std::size_t anchor = Anchor(), caret = Caret();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (anchor == caret || !clipboard->supportsSelection()) return;
     std::string text;
@@ -621,7 +626,9 @@ void DocumentBox::SelectWordAcrossSoftBreaks() {
     std::size_t start = std::min(anchor, caret), end = std::max(anchor, caret);
     if (start == end) return;
     const std::size_t size = ViewLength();
-    auto classAt = [&](std::size_t view) { return ClassOf(static_cast<char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(view)))); };
+    auto classAt = [&](std::size_t view) {
+        return ClassOf(static_cast<char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(view))));
+    };
     while (end + 1 < size && softBreaks_.IsSoftLf(end) && classAt(end - 1) == classAt(end + 1))
         end = static_cast<std::size_t>(Send(SCI_WORDENDPOSITION, static_cast<unsigned long>(end + 1), 0));
     while (start >= 2 && softBreaks_.IsSoftLf(start - 1) && classAt(start - 2) == classAt(start))
@@ -635,7 +642,6 @@ void DocumentBox::SelectWordAcrossSoftBreaks() {
 void DocumentBox::ReportSelection() {
     TakeBackNativeChanges();
     const std::size_t anchor = Anchor(), caret = Caret();
-    ClaimPrimary(anchor, caret);
     if (anchor == reportedAnchor_ && caret == reportedCaret_) return;
     reportedAnchor_ = anchor;
     reportedCaret_ = caret;
@@ -716,6 +722,7 @@ void DocumentBox::mouseReleaseEvent(QMouseEvent* event) {
         QMouseEvent plain = Unmodified(*event);
         QsciScintilla::mouseReleaseEvent(&plain);
         ReportSelection();
+        ClaimPrimary();
     } else {
         event->accept();
     }

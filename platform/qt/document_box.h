@@ -107,7 +107,7 @@ private:
     void WatchIdleWork();
     bool IdleWorkAllowed() const;
     void ReportSelection();
-    void ClaimPrimary(std::size_t anchor, std::size_t caret) const;
+    void ClaimPrimary() const;
     void SelectWordAcrossSoftBreaks();
     QMouseEvent Unmodified(const QMouseEvent& event) const;
     void ReportMouse(MouseAction action, const QMouseEvent& event);

@@ -83,7 +83,8 @@ protected:
 
     // A point of the document box: fractions of the main window's width and height.
     std::vector<std::string> At(double across, double down) {
-        return {std::to_string(x_ + static_cast<int>(width_ * across)), std::to_string(y_ + static_cast<int>(height_ * down))};
+        return {std::to_string(x_ + static_cast<int>(width_ * across)),
+                std::to_string(y_ + static_cast<int>(height_ * down))};
     }
 
     void Mouse(std::vector<std::string> args) {
