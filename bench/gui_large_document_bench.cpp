@@ -340,7 +340,7 @@ int main(int argc, char** argv) {
     }
 
     // Up, Down and PageDown between two lines of 10 MB, the caret at the end
-    // of the first, beside Left and Right there.
+    // of the first, beside Left and Right there: one key, either way.
     if (wanted("updown")) {
         const std::string line = OneLine(10'000'000);
         window.Load(line + "\r\n" + line);
@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
         const double upDown = median(Qt::Key_Down, Qt::Key_Up);
         const double pageDown = median(Qt::Key_PageDown, Qt::Key_PageUp);
         const double leftRight = median(Qt::Key_Left, Qt::Key_Right);
-        Row("Down, Up | PageDown, PageUp | Left, Right: two 10 MB lines",
+        Row("Down+Up | PageDown+Up | Left+Right, two 10 MB lines",
             Format("%.1f | %.1f | %.1f ms", upDown, pageDown, leftRight), Format("memmem %.1f ms", findMs));
     }
 
