@@ -2,9 +2,9 @@
 // spends once the window answers, a key typed at the start, middle and end of
 // 100 MB and into one-line documents of 10 MB and 1 MB (with its Undo), the
 // backlog of 200 keys at the end of 20 MB (with the undo store empty and full),
-// and the memory the open takes. Each
-// row stands next to what the machine needs for the same bytes: one plain read
-// of the file, one memmem over the text.
+// Up, Down and PageDown between two lines of 10 MB, and the memory the open
+// takes. Each row stands next to what the machine needs for the same bytes:
+// one plain read of the file, one memmem over the text.
 //
 // The end point of a key is the window answering: the key has gone through the
 // model's pipeline and the box has painted what it shows. Run it in a real
@@ -15,7 +15,7 @@
 //
 // rows, if given, names the rows to run, any of: open (with the CPU after it),
 // over (opening 50 MB over a document of 50 MB), typing (100 MB), line (the
-// one-line documents), backlog.
+// one-line documents), backlog, updown (two lines of 10 MB).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -133,6 +133,17 @@ public:
         return Ms(Clock::now() - start);
     }
 
+    // A key that moves the caret, to the window answering.
+    double MoveKey(int key) {
+        const Clock::time_point start = Clock::now();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box_, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(box_, &release);
+        Answer();
+        return Ms(Clock::now() - start);
+    }
+
     double UndoKey() {
         const Clock::time_point start = Clock::now();
         quillet::Undo(ql_);
@@ -210,7 +221,7 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
 
 int main(int argc, char** argv) {
     const double watchSeconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-    const std::string rows = argc > 2 ? argv[2] : "open,typing,line,backlog";
+    const std::string rows = argc > 2 ? argv[2] : "open,typing,line,backlog,updown";
     auto wanted = [&rows](const char* row) { return rows.find(row) != std::string::npos; };
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(::getpid()));
@@ -326,6 +337,29 @@ int main(int argc, char** argv) {
         const std::string what = "key and Undo in a " + std::to_string(megabytes) + " MB line: start | end";
         Row(what.c_str(), Format("%.1f, %.1f ms | ", key[0], undo[0]) + Format("%.1f, %.1f ms", key[1], undo[1]),
             Format("memmem %.1f ms", findMs));
+    }
+
+    // Up, Down and PageDown between two lines of 10 MB, the caret at the end
+    // of the first, beside Left and Right there: one key, either way.
+    if (wanted("updown")) {
+        const std::string line = OneLine(10'000'000);
+        window.Load(line + "\r\n" + line);
+        const double findMs = MemmemMs(window.Document().Text());
+        auto median = [&](int there, int back) {
+            std::vector<double> times;
+            for (int i = 0; i < 5; ++i) {
+                window.Document().SelStart(static_cast<long>(line.size()));
+                window.Answer();
+                times.push_back(window.MoveKey(there));
+                times.push_back(window.MoveKey(back));
+            }
+            return Median(times);
+        };
+        const double upDown = median(Qt::Key_Down, Qt::Key_Up);
+        const double pageDown = median(Qt::Key_PageDown, Qt::Key_PageUp);
+        const double leftRight = median(Qt::Key_Left, Qt::Key_Right);
+        Row("Down+Up | PageDown+Up | Left+Right, two 10 MB lines",
+            Format("%.1f | %.1f | %.1f ms", upDown, pageDown, leftRight), Format("memmem %.1f ms", findMs));
     }
 
     // The backlog of 200 keys at the end of 20 MB.

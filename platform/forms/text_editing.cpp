@@ -1,6 +1,8 @@
 #include "platform/forms/text_editing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/forms/application.h"
 #include "platform/forms/edit_control.h"
@@ -62,15 +64,49 @@ std::size_t lineEnd(const TextStore& text, std::size_t pos) {
     return text.size();
 }
 
+// Steps over up to `count` characters from `pos` (lowering `count` by those
+// it took), no further than `limit`, reading the text as if it ended there.
+// A line of megabytes is read a run at a time; only a character that may
+// cross the end of a run is copied out.
+std::size_t stepCharacters(const TextStore& text, std::size_t pos, std::size_t limit, std::size_t& count) {
+    while (count > 0 && pos < limit) {
+        const std::string_view run = text.runFrom(pos).substr(0, limit - pos);
+        if (run.empty()) break;
+        const bool atLimit = pos + run.size() == limit;
+        // A character starting here lies wholly in the run.
+        const std::size_t whole = atLimit ? run.size() : run.size() > 3 ? run.size() - 3 : 0;
+        std::size_t i = 0;
+        while (count > 0 && i < whole) {
+            // Eight ASCII bytes at a time, as long as they come.
+            std::uint64_t eight;
+            if (count >= 8 && i + 8 <= whole &&
+                (std::memcpy(&eight, run.data() + i, 8), eight & 0x8080808080808080u) == 0) {
+                i += 8;
+                count -= 8;
+                continue;
+            }
+            i += static_cast<unsigned char>(run[i]) < 0x80 ? 1 : utf8::sequenceLength(run, i);
+            --count;
+        }
+        pos += i;
+        if (count > 0 && !atLimit && i < run.size()) {
+            pos += utf8::sequenceLength(text.copy(pos, std::min<std::size_t>(4, limit - pos)), 0);
+            --count;
+        }
+    }
+    return pos;
+}
+
 std::size_t columnOf(const TextStore& text, std::size_t start, std::size_t pos) {
-    return utf8::countCharacters(text.copy(start, pos - start));
+    std::size_t left = TextStore::npos;
+    stepCharacters(text, start, pos, left);
+    return TextStore::npos - left;
 }
 
 // The position `column` characters into the line that starts at `start`.
 std::size_t atColumn(const TextStore& text, std::size_t start, std::size_t column) {
-    std::size_t end = lineEnd(text, start), pos = start;
-    while (column-- > 0 && pos < end) pos += sequenceAt(text, pos);
-    return std::min(pos, end);
+    // No character runs on into the CR of a line end.
+    return stepCharacters(text, start, lineEnd(text, start), column);
 }
 
 std::size_t lineUp(const TextStore& text, std::size_t pos) {

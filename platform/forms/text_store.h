@@ -76,9 +76,11 @@ public:
     char at(std::size_t pos) const;  // 0 past the end
     // True when the bytes at `pos` are exactly `bytes`.
     bool matches(std::size_t pos, std::string_view bytes) const;
-    // True when `bytes` lies (partly) in the store's own memory: a store holds
-    // at most two runs, the one at its start and the one at its end.
-    bool overlaps(std::string_view bytes) const;
+    // True when `bytes` lies (partly) in memory that the store owns, or that
+    // a replacement may change or free: its runs, and any copy it handed out
+    // (contiguous()). Here: the run at its start and the one at its end, which
+    // is all of a store that holds at most two runs.
+    virtual bool overlaps(std::string_view bytes) const;
     // The first `c` at or after `from`; npos when there is none.
     std::size_t find(char c, std::size_t from = 0) const;
     // The last `c` before `before`; npos when there is none.

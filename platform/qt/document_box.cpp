@@ -7,14 +7,20 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
+#include <cctype>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 
 #include "platform/qt/keys.h"
+#include "platform/runtime/line_ends.h"
 
 namespace qtbackend {
 
@@ -65,6 +71,10 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 Modified(position, type, length);
             });
+    // After Scintilla's own handler has scrolled.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->maximum()) ShowEnd();
+    });
 }
 
 DocumentBox::~DocumentBox() = default;
@@ -414,10 +424,61 @@ void DocumentBox::ShowReportedSelection() {
          static_cast<long>(softBreaks_.ViewOf(reportedAnchor_)));
 }
 
+// Scintilla counts a line it has not wrapped yet as one screen line, and
+// wraps lines only in its background work (which a large document goes
+// without) and when it paints them. Scrolling to the caret across lines not
+// yet wrapped aims at the wrong screen line; the paint then wraps the lines
+// it shows, keeps the line at the top, and pushes the caret off the screen.
+// So the lines a screen above the caret are wrapped first.
 void DocumentBox::ShowCaret() {
     if (!caretIntoView_) return;
     caretIntoView_ = false;
+    const long caretLine = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)));
+    const long above = std::max(0L, Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(caretLine)) - PageLines());
+    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(above)), caretLine))
+        WrapLinesShownAt(above);
     Send(SCI_SCROLLCARET);
+}
+
+// The scroll bar's range counts the lines not yet wrapped as one screen line
+// each: at its bottom, the last lines are wrapped and the box scrolls on to
+// the end of the text.
+void DocumentBox::ShowEnd() {
+    if (showingEnd_) return;
+    showingEnd_ = true;
+    const long shown = Send(SCI_GETFIRSTVISIBLELINE);
+    const long lines = Send(SCI_GETLINECOUNT);
+    if (!WrappedFrom(Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shown)), lines - 1)) {
+        WrapLinesShownAt(shown);
+        // Scintilla stops at its last top line.
+        Send(SCI_SETFIRSTVISIBLELINE,
+             static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines))));
+    }
+    showingEnd_ = false;
+}
+
+// True when Scintilla knows the screen lines of each line in [from, to].
+bool DocumentBox::WrappedFrom(long from, long to) const {
+    for (long line = from; line <= to; ++line) {
+        const long height = Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1)) -
+                            Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+        if (height != Send(SCI_WRAPCOUNT, static_cast<unsigned long>(line))) return false;
+    }
+    return true;
+}
+
+// Has Scintilla wrap the lines a screen shows from screen line `top` down (and
+// a few above), as its paint does, by painting one pixel of them into an
+// image; the box keeps showing what it showed.
+void DocumentBox::WrapLinesShownAt(long top) {
+    const long shown = Send(SCI_GETFIRSTVISIBLELINE);
+    const long shownLine = Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shown));
+    const long shownRow = shown - Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(shownLine));
+    Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(top));
+    QPixmap pixel(1, 1);
+    viewport()->render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+    Send(SCI_SETFIRSTVISIBLELINE,
+         static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(shownLine)) + shownRow));
 }
 
 // The window's paints all start from its update request, which Qt sends
@@ -473,6 +534,18 @@ std::string_view DocumentBox::RunBefore(std::size_t pos) const {
     return ViewRange(start, view - start);
 }
 
+bool DocumentBox::Holds(std::string_view bytes) const {
+    if (bytes.empty()) return false;
+    const std::less<const char*> before;
+    auto within = [&](const char* data, std::size_t size) {
+        return size > 0 && !before(bytes.data() + bytes.size() - 1, data) && before(bytes.data(), data + size);
+    };
+    // The bytes before Scintilla's gap and those after it, without moving it.
+    const std::size_t size = ViewLength(), gap = std::min(size, static_cast<std::size_t>(Send(SCI_GETGAPPOSITION)));
+    return within(ViewRange(0, gap).data(), gap) || within(ViewRange(gap, size - gap).data(), size - gap) ||
+           within(joined_.data(), joined_.size());
+}
+
 std::size_t DocumentBox::ViewLength() const { return static_cast<std::size_t>(Send(SCI_GETLENGTH)); }
 std::size_t DocumentBox::Length() const { return ViewLength() - softBreaks_.size(); }
 std::size_t DocumentBox::Anchor() const {
@@ -525,6 +598,60 @@ void DocumentBox::TakeBackNativeChanges() {
     typed.swap(typed_);
     if (client_ == nullptr) return;
     for (const auto& [position, text] : typed) client_->UserTyped(position, text);
+}
+
+// QScintilla makes a mouse selection the X primary selection with the view's
+// bytes, soft breaks and CR LFs and all; once the button is up it holds the
+// text's instead, with CR LF as LF, as the clipboard does.
+void DocumentBox::ClaimPrimary() const {
+    const std::size_t anchor = Anchor(), caret = Caret();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (anchor == caret || !clipboard->supportsSelection()) return;
+    std::string text;
+    const std::size_t end = std::max(anchor, caret);
+    for (std::size_t pos = std::min(anchor, caret); pos < end;) {
+        const std::string_view run = RunFrom(pos).substr(0, end - pos);
+        if (run.empty()) break;
+        text += run;
+        pos += run.size();
+    }
+    clipboard->setText(QString::fromStdString(runtime::CrLfToLf(text)), QClipboard::Selection);
+}
+
+namespace {
+
+enum class CharClass { Space, LineEnd, Word, Punctuation };
+
+// The classes Scintilla's word selection tells apart, by its default rules.
+CharClass ClassOf(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\r' || byte == '\n') return CharClass::LineEnd;
+    if (byte < 0x20 || byte == ' ') return CharClass::Space;
+    if (byte >= 0x80 || std::isalnum(byte) || byte == '_') return CharClass::Word;
+    return CharClass::Punctuation;
+}
+
+}  // namespace
+
+// Scintilla's word selection stops at the line ends of the view: one that is
+// a soft break inside a run of one class goes on to the run's end.
+void DocumentBox::SelectWordAcrossSoftBreaks() {
+    const auto anchor = static_cast<std::size_t>(Send(SCI_GETANCHOR));
+    const auto caret = static_cast<std::size_t>(Send(SCI_GETCURRENTPOS));
+    std::size_t start = std::min(anchor, caret), end = std::max(anchor, caret);
+    if (start == end) return;
+    const std::size_t size = ViewLength();
+    auto classAt = [&](std::size_t view) {
+        return ClassOf(static_cast<char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(view))));
+    };
+    while (end + 1 < size && softBreaks_.IsSoftLf(end) && classAt(end - 1) == classAt(end + 1))
+        end = static_cast<std::size_t>(Send(SCI_WORDENDPOSITION, static_cast<unsigned long>(end + 1), 0));
+    while (start >= 2 && softBreaks_.IsSoftLf(start - 1) && classAt(start - 2) == classAt(start))
+        start = static_cast<std::size_t>(Send(SCI_WORDSTARTPOSITION, static_cast<unsigned long>(start - 1), 0));
+    if (caret >= anchor)
+        Send(SCI_SETSELECTION, static_cast<unsigned long>(end), static_cast<long>(start));
+    else
+        Send(SCI_SETSELECTION, static_cast<unsigned long>(start), static_cast<long>(end));
 }
 
 void DocumentBox::ReportSelection() {
@@ -610,6 +737,7 @@ void DocumentBox::mouseReleaseEvent(QMouseEvent* event) {
         QMouseEvent plain = Unmodified(*event);
         QsciScintilla::mouseReleaseEvent(&plain);
         ReportSelection();
+        ClaimPrimary();
     } else {
         event->accept();
     }
@@ -625,6 +753,7 @@ void DocumentBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         QMouseEvent plain = Unmodified(*event);
         QsciScintilla::mouseDoubleClickEvent(&plain);
+        SelectWordAcrossSoftBreaks();
         ReportSelection();
         // The second press of a double click raises DblClick instead of
         // MouseDown, and its release no Click.
@@ -639,6 +768,8 @@ void DocumentBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
         QMouseEvent plain = Unmodified(*event);
         QsciScintilla::mouseMoveEvent(&plain);
+        // Dragging on from a double click selects word by word.
+        if (doubleClicked_) SelectWordAcrossSoftBreaks();
         ReportSelection();
     } else {
         QsciScintilla::mouseMoveEvent(event);
@@ -681,6 +812,8 @@ std::string_view DocumentStore::contiguous() const {
     DocumentBox* box = Box();
     return box != nullptr ? box->Bytes() : std::string_view();
 }
+
+bool DocumentStore::overlaps(std::string_view bytes) const { return box_ && box_->Holds(bytes); }
 
 void DocumentStore::replace(std::size_t start, std::size_t length, std::string_view bytes) {
     if (DocumentBox* box = Box()) box->Replace(start, length, bytes);

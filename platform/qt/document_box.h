@@ -70,6 +70,9 @@ public:
     std::string_view RunFrom(std::size_t pos) const;
     std::string_view RunBefore(std::size_t pos) const;
     std::size_t Length() const;
+    // True when `bytes` lies (partly) in the view's document or in the joined
+    // copy of the text, both of which the next change may move or free.
+    bool Holds(std::string_view bytes) const;
     std::size_t Anchor() const;
     std::size_t Caret() const;
     int PageLines() const;
@@ -104,6 +107,8 @@ private:
     void WatchIdleWork();
     bool IdleWorkAllowed() const;
     void ReportSelection();
+    void ClaimPrimary() const;
+    void SelectWordAcrossSoftBreaks();
     QMouseEvent Unmodified(const QMouseEvent& event) const;
     void ReportMouse(MouseAction action, const QMouseEvent& event);
     template <class Put>
@@ -126,6 +131,9 @@ private:
     void ShowReportedSelection();
     // Brings the caret into view, if a selection asked for it since.
     void ShowCaret();
+    bool WrappedFrom(long from, long to) const;
+    void WrapLinesShownAt(long top);
+    void ShowEnd();
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }
@@ -154,6 +162,7 @@ private:
     mutable bool joinedValid_ = false;
     // The caret is brought into view once before the next paint, not once a key.
     bool caretIntoView_ = false;
+    bool showingEnd_ = false;
     QPointer<QWidget> watchedWindow_;
 };
 
@@ -167,6 +176,7 @@ public:
     std::string_view runFrom(std::size_t pos) const override;
     std::string_view runBefore(std::size_t pos) const override;
     std::string_view contiguous() const override;
+    bool overlaps(std::string_view bytes) const override;
     void replace(std::size_t start, std::size_t length, std::string_view bytes) override;
     std::size_t replaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint,
                                 const forms::PieceSource& next) override;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <new>
 #include <random>
 
@@ -447,6 +448,137 @@ TEST_F(DocumentSyncTest, TheCaretIsInViewWhenTheWindowPaints) {
     main.Document.SelStart(5);
     QApplication::processEvents();
     EXPECT_EQ(firstShown(), 0);
+}
+
+
+// A large document is wrapped only where it is shown, and a line that has not
+// been shown counts as one screen line until it is: wherever the caret goes,
+// it is on the screen once the box has painted, and the scroll bar's ends are
+// the text's ends.
+TEST_F(DocumentSyncTest, TheCaretIsOnTheScreenInALargeDocumentWhereverItGoes) {
+    Box()->resize(400, 300);
+    auto paint = [&] {
+        QApplication::processEvents();
+        Box()->viewport()->repaint();
+        QApplication::processEvents();
+        Box()->viewport()->repaint();
+    };
+    // Where view position `view` stands on the screen, in screen lines from the top.
+    auto row = [&](std::size_t view) {
+        return Box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(view)) /
+               Box()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL);
+    };
+    auto onScreen = [&](std::size_t textPos) -> ::testing::AssertionResult {
+        const long at = row(Box()->softBreaks().ViewOf(textPos));
+        const long lines = Box()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+        if (at >= 0 && at < lines) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << textPos << " is " << at << " lines from the top of " << lines;
+    };
+    std::string line;
+    while (line.size() < 10'000'000) line += "<div class=\"a\"><span>text</span><a href=\"#x\">link</a></div>";
+    main.Document.Text(line);
+    paint();
+    for (std::size_t to : {line.size(), line.size() / 2, std::size_t{200'000}, line.size() - 5'000, std::size_t{3}}) {
+        main.Document.SelStart(static_cast<long>(to));
+        paint();
+        EXPECT_TRUE(onScreen(to)) << "caret at " << to;
+    }
+    // The scroll bar at its bottom shows the end of the text.
+    main.Document.Text(line.substr(1));
+    main.Document.SelStart(3);
+    paint();
+    QScrollBar* bar = Box()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    paint();
+    EXPECT_TRUE(onScreen(line.size() - 1));
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+
+// A double click selects the whole word, also where the view cut it into
+// pieces, and dragging on from it keeps the word whole.
+TEST_F(DocumentSyncTest, ADoubleClickSelectsAWordTheViewCut) {
+    Box()->resize(400, 300);
+    const std::string word(20'000, 'a');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t wordStart, wordLength;
+    };
+    const Case cases[] = {
+        {"letters", "<P>x " + word + " y</P>", 5, word.size()},
+        {"letters and UTF-8", "<P>x " + word.substr(0, 4'094) + "\xC3\xA9\xC3\xA9" + word + " y</P>", 5, 4'098 + word.size()},
+    };
+    QWidget* viewport = Box()->viewport();
+    for (const Case& c : cases) {
+        main.Document.Text(c.text);
+        ASSERT_FALSE(Box()->softBreaks().empty()) << c.what;
+        const std::size_t cut = Box()->softBreaks().positions()[0];
+        ASSERT_GT(cut, c.wordStart) << c.what;
+        // A click on either side of the cut, on the screen.
+        for (std::size_t at : {cut - 3, cut + 3}) {
+            main.Document.SelStart(static_cast<long>(at));
+            QApplication::processEvents();
+            Box()->viewport()->repaint();
+            const auto view = static_cast<long>(Box()->softBreaks().ViewOf(at));
+            const QPointF point(Box()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, view) + 1,
+                                Box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, view) + 2);
+            auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+                QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &event);
+            };
+            send(QEvent::MouseButtonPress, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            EXPECT_EQ(main.Document.SelStart(), static_cast<long>(c.wordStart)) << c.what << " at " << at;
+            EXPECT_EQ(main.Document.SelLength(), static_cast<long>(c.wordLength)) << c.what << " at " << at;
+            send(QEvent::MouseMove, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+            EXPECT_EQ(main.Document.SelLength(), static_cast<long>(c.wordLength)) << c.what << " at " << at << " after a move";
+            EXPECT_TRUE(InSync());
+        }
+    }
+}
+
+
+// The box's own bytes inserted back into it: a piece of the joined text (which
+// the change frees) or of Scintilla's document (which the change moves), from
+// either end or the middle, into a line the view holds in pieces.
+TEST_F(DocumentSyncTest, ThePiecesOfItsOwnTextGoBackInAsTheyWere) {
+    std::string line;
+    while (line.size() < 400'000) line += "<div class=\"a\"><span>t\xC3\xA9xt " + std::to_string(line.size()) + "</span></div>";
+    const std::size_t size = line.size();
+    struct Case {
+        const char* what;
+        std::size_t from, length, at, removed;
+    };
+    const Case cases[] = {
+        {"the start, at the end", 0, 5'000, size, 0},
+        {"the middle, before it", size / 2, 30'000, 1'000, 10},
+        {"the middle, over itself", size / 2, 30'000, size / 2 + 100, 50'000},
+        {"the end, at the start", size - 9'000, 9'000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (bool joined : {true, false}) {
+            main.Document.Text(line);
+            ASSERT_FALSE(Box()->softBreaks().empty());
+            // The joined copy of the text, or the run at `from` in Scintilla's
+            // document, which ends at the next soft break.
+            const std::string_view piece = joined ? std::string_view(main.Document.Text()).substr(c.from, c.length)
+                                                  : main.Document.store().runFrom(c.from).substr(0, c.length);
+            ASSERT_EQ(piece, line.substr(c.from, piece.size()));
+            std::string expected = line;
+            expected.replace(c.at, c.removed, piece);
+            main.Document.replaceRange(c.at, c.removed, piece);
+            EXPECT_TRUE(main.Document.Text() == expected) << c.what << (joined ? ", from the joined text" : "");
+            EXPECT_TRUE(InSync()) << c.what;
+        }
+    }
+    // The whole text put in place of itself, or by one of its pieces.
+    main.Document.Text(line);
+    main.Document.Text(main.Document.Text().substr(100'000, 200'000));
+    EXPECT_TRUE(main.Document.Text() == line.substr(100'000, 200'000));
+    EXPECT_TRUE(InSync());
 }
 
 }  // namespace

@@ -246,6 +246,45 @@ TEST_F(TextBoxTest, CaretAndSelectionKeysMoveWithoutChangingText) {
     }
 }
 
+// Up and Down read a long line a run of the store at a time: wherever the
+// store's gap splits the text (inside a character too), they land where
+// they land in the text held whole. The lines mix two-, three- and
+// four-byte characters, invalid bytes and a character cut short.
+TEST_F(TextBoxTest, UpAndDownLandAlikeWhereverTheStoresGapStands) {
+    const std::string text = "a\xC3\xA9" "b\xFF\xE2\x82\xAC" "cd\r\n"
+                             "\xF0\x9D\x84\x9E" "x\xC3\r\n"
+                             "\xE2\x82" "ab\xC3\xA9\xC3\xA9\xE2\x82\xAC" "zzzz\r\n"
+                             "\r\n"
+                             "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC" "e";
+    auto land = [&](long caret, int key) {
+        doc.select(caret, 0);
+        driver.press(key, 0);
+        return doc.SelStart();
+    };
+    // Where each key lands from each caret position, the text held whole.
+    std::vector<long> up, down;
+    setDocument(text, 0);
+    for (long caret = 0; caret <= static_cast<long>(text.size()); ++caret) {
+        (void)doc.Text();  // closes the gap
+        up.push_back(land(caret, forms::vbKeyUp));
+        down.push_back(land(caret, forms::vbKeyDown));
+    }
+    EXPECT_EQ(down[3], 17) << "Down from after \"a\xC3\xA9\" keeps two characters";
+    for (std::size_t gap = 0; gap <= text.size(); ++gap) {
+        for (long caret = 0; caret <= static_cast<long>(text.size()); ++caret) {
+            for (int key : {forms::vbKeyUp, forms::vbKeyDown}) {
+                // A byte typed and taken out again leaves the gap at `gap`.
+                doc.replaceRange(gap, 0, "x");
+                doc.replaceRange(gap, 1, "");
+                const long expected = (key == forms::vbKeyUp ? up : down)[static_cast<std::size_t>(caret)];
+                EXPECT_EQ(land(caret, key), expected) << (key == forms::vbKeyUp ? "Up" : "Down") << " from " << caret
+                                                      << " with the gap at " << gap;
+            }
+        }
+    }
+    EXPECT_TRUE(doc.Text() == text);
+}
+
 TEST_F(TextBoxTest, EnterInTheOneLineBoxTypesNothing) {
     editor.txtLine.SetFocus();
     driver.type("ab\r\ncd");
