@@ -30,9 +30,10 @@ public:
     void ApplyVisible();
     void ApplyWindowState();
     void ApplyPointer();
-    // The form's peer is gone: the window only waits to be deleted and tells
-    // the model nothing more.
+    // The form's peer is gone, and the form itself may be: the window only
+    // waits to be deleted and tells the model nothing more.
     void Detach() { detached_ = true; }
+    bool Detached() const { return detached_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
