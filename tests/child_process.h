@@ -65,10 +65,8 @@ inline std::string Encoded(Record kind, const std::string& text) {
 
 // A failure as "file\nline\nmessage", so that the parent reports it where it happened.
 inline std::string FailureText(const ::testing::TestPartResult& part) {
-    std::string message = part.message();
-    if (part.skipped()) message = "a check in a child process cannot skip its test: " + message;
     return std::string(part.file_name() ? part.file_name() : "") + "\n" + std::to_string(part.line_number()) + "\n" +
-           message;
+           part.message();
 }
 
 // Runs in the child: nothing the check does may reach the child's copy of
