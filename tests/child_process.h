@@ -5,6 +5,8 @@
 #pragma once
 
 #include <grp.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -49,25 +52,72 @@ inline std::string ReadAllFrom(int fd) {
     }
 }
 
-// Lines may hold line breaks of their own (message texts do): they are parted
-// by zero bytes on the way.
-inline std::string Joined(const Observations& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += '\0';
-    }
+// The child's report is a list of records, each a kind and a text, parted by
+// zero bytes (texts may hold line breaks of their own: message texts do).
+enum class Record : char { Observation = 'o', Failure = 'f', Exception = 'x' };
+
+inline std::string Encoded(Record kind, const std::string& text) {
+    std::string bytes(1, static_cast<char>(kind));
+    bytes += text;
+    bytes += '\0';
     return bytes;
 }
 
-inline Observations Split(const std::string& bytes) {
+// A failure as "file\nline\nmessage", so that the parent reports it where it happened.
+inline std::string FailureText(const ::testing::TestPartResult& part) {
+    return std::string(part.file_name() ? part.file_name() : "") + "\n" + std::to_string(part.line_number()) + "\n" +
+           part.message();
+}
+
+// Runs in the child: nothing the check does may reach the child's copy of
+// GoogleTest, which would record it there, out of the parent's sight, and go
+// on to run the next tests in the child. Failed expectations are caught as
+// they are reported, exceptions where they leave the check.
+inline std::string RunInChild(const std::function<Observations()>& check,
+                              const std::function<std::string()>& becomeReady) {
+    std::string report;
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter catcher(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        try {
+            const std::string problem = becomeReady ? becomeReady() : std::string();
+            for (const std::string& line : problem.empty() ? check() : Observations{problem})
+                report += Encoded(Record::Observation, line);
+        } catch (const std::exception& error) {
+            report += Encoded(Record::Exception, std::string("threw: ") + error.what());
+        } catch (...) {
+            report += Encoded(Record::Exception, "threw something that is no std::exception");
+        }
+    }
+    for (int i = 0; i < failures.size(); ++i) {
+        const ::testing::TestPartResult& part = failures.GetTestPartResult(i);
+        if (!part.passed()) report += Encoded(Record::Failure, FailureText(part));
+    }
+    return report;
+}
+
+// Runs in the parent: fails the running test with every failure of the
+// child's, and gives back what the check observed.
+inline Observations TakeReport(const std::string& bytes) {
     Observations lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find('\0', start);
-        if (end == std::string::npos) break;
-        lines.push_back(bytes.substr(start, end - start));
+        if (end == std::string::npos || end == start) break;
+        const auto kind = static_cast<Record>(bytes[start]);
+        const std::string text = bytes.substr(start + 1, end - start - 1);
         start = end + 1;
+        if (kind == Record::Observation) {
+            lines.push_back(text);
+        } else if (kind == Record::Exception) {
+            ADD_FAILURE() << "a check run in a child process " << text;
+        } else {
+            const std::size_t fileEnd = text.find('\n');
+            const std::size_t lineEnd = text.find('\n', fileEnd + 1);
+            ADD_FAILURE_AT(text.substr(0, fileEnd).c_str(), std::atoi(text.c_str() + fileEnd + 1))
+                << "(in a child process) " << text.substr(lineEnd + 1);
+        }
     }
     return lines;
 }
@@ -76,8 +126,11 @@ inline Observations Split(const std::string& bytes) {
 
 // Runs `becomeReady` and then `check` in a forked child and gives back what
 // the check observed. `becomeReady` returns what went wrong, or "" when the
-// child is ready. A child that ends otherwise than by returning from the
-// check gives one line that says how it ended, so that the test fails with it.
+// child is ready. A failed expectation in the check, or an exception out of
+// either, fails the running test as if it had happened here; the child runs
+// nothing else and ends. A child that ends otherwise than by returning from
+// the check gives one line that says how it ended, so that the test fails
+// with it.
 inline Observations InChildProcess(const std::function<Observations()>& check,
                                    const std::function<std::string()>& becomeReady = {}) {
     int channel[2];
@@ -90,8 +143,7 @@ inline Observations InChildProcess(const std::function<Observations()>& check,
     }
     if (child == 0) {
         ::close(channel[0]);
-        const std::string problem = becomeReady ? becomeReady() : std::string();
-        detail::WriteAllTo(channel[1], detail::Joined(problem.empty() ? check() : Observations{problem}));
+        detail::WriteAllTo(channel[1], detail::RunInChild(check, becomeReady));
         ::close(channel[1]);
         // Neither the test program's exit handlers nor its buffers run twice.
         ::_exit(0);
@@ -107,7 +159,7 @@ inline Observations InChildProcess(const std::function<Observations()>& check,
                 ::strsignal(WTERMSIG(status)) + ")"};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {"the child exited with " + std::to_string(WEXITSTATUS(status))};
-    return detail::Split(report);
+    return detail::TakeReport(report);
 }
 
 // The unprivileged account checks run as when the tests run as root.

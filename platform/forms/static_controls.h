@@ -18,6 +18,7 @@ public:
     const std::string& Picture() const { return picture_; }
     void Picture(std::string v);
     bool Stretch() const { return stretch_; }
+    int BorderStyle() const { return borderStyle_; }
 
 private:
     std::string picture_;

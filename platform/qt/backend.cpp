@@ -29,11 +29,14 @@ std::string Utf8Of(int codePoint) {
 }
 
 // Keys belong to the model when they reach a widget of a form window; open
-// menus and the service dialogs keep Qt's own handling.
+// menus and the service dialogs keep Qt's own handling. A detached window is
+// no form's: its form may be destroyed while Qt still delivers its events
+// (File > Exit ends the form before the window's deferred deletion).
 FormWindow* FormWindowOf(QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || qobject_cast<QMenu*>(widget) != nullptr) return nullptr;
-    return qobject_cast<FormWindow*>(widget->window());
+    auto* window = qobject_cast<FormWindow*>(widget->window());
+    return window != nullptr && !window->Detached() ? window : nullptr;
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ private:
 FormWindow* ActiveFormWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<FormWindow*>(widget);
-        if (window != nullptr && window->isVisible() && window->form().isActive()) return window;
+        if (window != nullptr && !window->Detached() && window->isVisible() && window->form().isActive()) return window;
     }
     return nullptr;
 }

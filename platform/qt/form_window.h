@@ -36,8 +36,8 @@ public:
     void ApplyPointer();
     // Tells assistive technology that the window's input is blocked or free.
     void AnnounceEnabled();
-    // The form's peer is gone: the window only waits to be deleted and tells
-    // the model nothing more.
+    // The form's peer is gone, and the form itself may be: the window only
+    // waits to be deleted and tells the model nothing more.
     void Detach() { detached_ = true; }
     bool Detached() const { return detached_; }
 

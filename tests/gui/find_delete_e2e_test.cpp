@@ -25,7 +25,7 @@ protected:
 
     // Starts the program and opens `file` from the title window.
     std::unique_ptr<Process> StartAndOpen(const fs::path& file) {
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment());
+        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
         // A first start in a fresh home may build the font cache first.
         AwaitWindow("--class", "quillet", 90s);
         Keys({"alt+o"});

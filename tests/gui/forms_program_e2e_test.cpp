@@ -68,7 +68,8 @@ protected:
 TEST_F(FormsProgramOnXvfb, TypedTextSavedThroughTheMenuAndTheFileDialog) {
     std::map<std::string, std::string> env = Environment();
     env["QUILLET_NOTES_PROGRAM"] = "1";
-    Process program({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=NotesProgram.Runs"}, env);
+    Process program({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=NotesProgram.Runs"}, env,
+                    ProgramOutput());
 
     ASSERT_TRUE(AwaitWindow("^Demo Notes$"));
     Type("Hello, world");

@@ -53,7 +53,7 @@ protected:
     std::unique_ptr<Process> StartAndOpen(const std::string& text) {
         page_ = scratch_ / "page.htm";
         std::ofstream(page_, std::ios::binary) << text;
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment());
+        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
         // A first start in a fresh home may build the font cache first.
         AwaitWindow("--class", "quillet", 90s);
         Keys({"alt+o"});

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -708,6 +709,28 @@ TEST_F(PeersTest, CloseRequestOnAWindowWithoutControlBoxRunsItsCancel) {
     main.Enabled(true);
     backend.WindowOf(main)->close();
     EXPECT_FALSE(main.isLoaded()) << "a window with a control box unloads";
+}
+
+// A form's window outlives the form until its deferred deletion runs (File >
+// Exit destroys the form within the menu pick), and the window manager goes
+// on sending it events meanwhile: none of them may reach the destroyed form.
+TEST_F(PeersTest, AWindowWhoseFormIsDestroyedTakesNoMoreInput) {
+    auto dialog = std::make_unique<TestDialog>(app, true);
+    dialog->Show();
+    const QPointer<qtbackend::FormWindow> window = backend.WindowOf(*dialog);
+    ASSERT_NE(window, nullptr);
+    dialog.reset();
+    ASSERT_NE(window, nullptr) << "the window waits for its deferred deletion";
+    forms::Form* const active = app.activeForm();
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), window->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(window, &enter);
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(window->Client(), &focus);
+    Press(window->Client(), Qt::LeftButton);
+    Key(window, Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_EQ(app.activeForm(), active);
+    EXPECT_TRUE(main.calls.log.empty());
 }
 
 TEST_F(PeersTest, UserResizeGoesToTheModelAsOuterSize) {

@@ -30,7 +30,7 @@ protected:
 
     // Starts the program and opens `file` from the title window.
     std::unique_ptr<Process> StartAndOpen(const fs::path& file) {
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment());
+        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
         AwaitWindow("--class", "quillet");
         Keys({"alt+o"});
         AwaitWindow("^Open File$");

@@ -57,7 +57,7 @@ TEST_F(SetupOnXvfb, ChangeTheFolderMakeOneFinishAndFindTheFilesAndShortcuts) {
     std::ofstream(dist / "ReadMe.txt") << "read me";
     std::ofstream(dist / "Oriwen.hlp") << "help";
 
-    Process setup({(dist / "setup").string()}, Environment(), {}, start.string());
+    Process setup({(dist / "setup").string()}, Environment(), ProgramOutput(), start.string());
 
     ASSERT_TRUE(AwaitWindow("^Getting started$"));
     // Finish has the focus; Tab twice reaches Change Directory.

@@ -35,7 +35,7 @@ protected:
     }
 
     std::unique_ptr<Process> Start() {
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment());
+        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
         // A first start in a fresh home may build the font cache first.
         AwaitWindow("--class", "quillet", 90s);
         return quillet;

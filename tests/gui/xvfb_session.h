@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,6 +148,7 @@ protected:
     void TearDown() override {
         windowManager_.reset();
         display_.reset();
+        ReportProgramOutput();
         std::error_code ignored;
         if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
     }
@@ -159,11 +161,25 @@ protected:
         return program;
     }
 
+    // A fixed environment, but for the sanitizers' settings, which a
+    // sanitizer build's programs must see as the tests do.
     std::map<std::string, std::string> Environment() const {
-        return {{"DISPLAY", displayName_},
-                {"HOME", (scratch_ / "home").string()},
-                {"PATH", "/usr/bin:/bin"},
-                {"QT_QPA_PLATFORM", "xcb"}};
+        std::map<std::string, std::string> env{{"DISPLAY", displayName_},
+                                               {"HOME", (scratch_ / "home").string()},
+                                               {"PATH", "/usr/bin:/bin"},
+                                               {"QT_QPA_PLATFORM", "xcb"}};
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name)) env[name] = value;
+        }
+        return env;
+    }
+
+    // Where a program under test prints, its errors included: a file of the
+    // session's, shown when the test fails (see ReportProgramOutput).
+    Output ProgramOutput() {
+        if (programOutput_ < 0)
+            programOutput_ = ::open((scratch_ / "program-output.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        return {programOutput_, programOutput_};
     }
 
     // Runs a tool to its end and gives what it printed.
@@ -247,6 +263,22 @@ protected:
     fs::path scratch_;
 
 private:
+    // A sanitizer's report fails the test even where the program's exit code
+    // goes unchecked; any other failure shows what the programs printed.
+    void ReportProgramOutput() {
+        if (programOutput_ < 0) return;
+        ::close(programOutput_);
+        programOutput_ = -1;
+        const std::string output = ReadFile(scratch_ / "program-output.txt");
+        const bool sanitizerReport = output.find("ERROR: AddressSanitizer") != std::string::npos ||
+                                     output.find("ERROR: LeakSanitizer") != std::string::npos ||
+                                     output.find("runtime error:") != std::string::npos;
+        if (sanitizerReport)
+            ADD_FAILURE() << "a sanitizer reported on a program under test:\n" << output;
+        else if (HasFailure() && !output.empty())
+            std::cerr << "What the programs under test printed:\n" << output;
+    }
+
     void StartDisplay() {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -272,6 +304,7 @@ private:
     }
 
     std::string displayName_;
+    int programOutput_ = -1;
     std::unique_ptr<Process> display_;
     std::unique_ptr<Process> windowManager_;
 };

@@ -18,8 +18,6 @@ namespace {
 using Names = std::vector<std::string>;
 using Captions = std::vector<std::pair<std::string, std::string>>;
 
-constexpr const char* NL = "\r\n";
-
 class TagInsertTest : public DialogTest {
 protected:
     // What the menu commands do, for any start text and either switch state.
