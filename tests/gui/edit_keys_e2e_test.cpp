@@ -10,33 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "xvfb_session.h"
+#include "quillet_session.h"
 
 namespace {
 
 using namespace guitest::xvfb;
 
-class EditKeysOnXvfb : public Session {
+class EditKeysOnXvfb : public QuilletSession {
 protected:
-    void SetUp() override {
-        Session::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        program_ = InstallProgram(fs::path(QUILLET_BINARY_DIR) / "editor" / "quillet");
-        if (program_.empty()) GTEST_SKIP() << "the quillet program was not built";
-    }
-
-    // Starts the program and opens `file` from the title window.
-    std::unique_ptr<Process> StartAndOpen(const fs::path& file) {
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
-        // A first start in a fresh home may build the font cache first.
-        AwaitWindow("--class", "quillet", 90s);
-        Keys({"alt+o"});
-        AwaitWindow("^Open File$");
-        Type(file.string());
-        Keys({"Return"});
-        AwaitWindow("^Quillet - " + file.string() + "$");
-        return quillet;
-    }
 
     // Saves with Ctrl+S and gives the file's bytes.
     std::string Saved(const fs::path& file) {
@@ -44,7 +25,6 @@ protected:
         return ReadFile(file);
     }
 
-    fs::path program_;
 };
 
 TEST_F(EditKeysOnXvfb, CopyAndPasteOfALatin1PageKeepItsBytes) {

@@ -12,36 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "xvfb_session.h"
+#include "quillet_session.h"
 
 namespace {
 
 using namespace guitest::xvfb;
 
-class QuilletOnXvfb : public Session {
+class QuilletOnXvfb : public QuilletSession {
 protected:
-    void SetUp() override {
-        Session::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The profile lives beside the program: a copy in a folder of its own.
-        program_ = InstallProgram(fs::path(QUILLET_BINARY_DIR) / "editor" / "quillet");
-        if (program_.empty()) GTEST_SKIP() << "the quillet program was not built";
-    }
-
-    // Starts the program and opens `file` from the title window.
-    std::unique_ptr<Process> StartAndOpen(const fs::path& file) {
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
-        AwaitWindow("--class", "quillet");
-        Keys({"alt+o"});
-        AwaitWindow("^Open File$");
-        Type(file.string());
-        Keys({"Return"});
-        AwaitWindow("^Quillet - " + file.string() + "$");
-        return quillet;
-    }
     void Exit() { Keys({"alt+f", "x"}); }
-
-    fs::path program_;
 };
 
 TEST_F(QuilletOnXvfb, OpenEditSaveAndLeaveWithEachAnswer) {
