@@ -454,6 +454,70 @@ TEST_F(PeersTest, AltAndAnAccessKeyOpenTheTitleAndALetterPicksItsItem) {
     EXPECT_EQ(main.Document.Text(), "");
 }
 
+// Escape in a drop-down leaves Qt's menu bar with the keyboard focus, as if
+// the user walked the bar; in the model the menus are closed, so the focused
+// control takes the focus back, and every title opens again.
+TEST_F(PeersTest, EscapeClosesTheMenuAndGivesTheFocusBackToTheFocusedControl) {
+    backend.WindowOf(main)->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(Box()->hasFocus());
+    QMenuBar* bar = backend.WindowOf(main)->MenuBar();
+    auto* file = qobject_cast<QMenu*>(backend.Shown(&main.mnuFile));
+    auto* edit = qobject_cast<QMenu*>(backend.Shown(&main.mnuEdit));
+    Type(Qt::Key_F, Qt::AltModifier, "f");
+    QApplication::processEvents();
+    ASSERT_TRUE(file->isVisible());
+    Key(file, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(app.input().openMenu(), nullptr);
+    EXPECT_TRUE(Box()->hasFocus());
+    EXPECT_FALSE(bar->hasFocus());
+
+    Type(Qt::Key_E, Qt::AltModifier, "e");
+    QApplication::processEvents();
+    EXPECT_EQ(app.input().openMenu(), &main.mnuEdit);
+    EXPECT_TRUE(edit->isVisible());
+    Key(edit, Qt::Key_F, Qt::NoModifier, "f");
+    QApplication::processEvents();
+    EXPECT_EQ(main.calls.log, (Strings{"mnuEditFind_Click"}));
+    EXPECT_EQ(main.Document.Text(), "");
+}
+
+// A popup ended without a pick, by Escape or a click outside it, closes the
+// model's menu too: nothing drops down from the menu bar in its place.
+TEST_F(PeersTest, APopupEndedWithoutAPickLeavesNoMenuOpen) {
+    main.Document.MouseDown = [this](int button, int, int, int) {
+        if (button == forms::vbRightButton) main.PopupMenu(main.mnuEdit);
+    };
+    auto* edit = qobject_cast<QMenu*>(backend.Shown(&main.mnuEdit));
+    QMenuBar* bar = backend.WindowOf(main)->MenuBar();
+    const struct {
+        const char* how;
+        std::function<void(QWidget* popup)> end;
+    } ends[] = {
+        {"Escape", [](QWidget* popup) { Key(popup, Qt::Key_Escape); }},
+        {"a click outside", [](QWidget* popup) { Press(popup, Qt::LeftButton, {-20, -20}); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.how);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup == edit;
+                end.end(popup);
+            }
+        });
+        Press(Box()->viewport(), Qt::RightButton, {200, 10});
+        QApplication::processEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(app.input().openMenu(), nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_FALSE(edit->isVisible());
+        EXPECT_EQ(bar->activeAction(), nullptr);
+    }
+}
+
 // ---- the mouse -------------------------------------------------------------------------
 
 TEST_F(PeersTest, RightPressOnA3DButtonRaisesMouseDownAndNoClick) {

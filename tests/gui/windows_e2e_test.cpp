@@ -99,20 +99,33 @@ protected:
         return ids.empty() ? std::string() : ids.front();
     }
 
+    // The program's windows on screen, menus of any type among them.
+    std::vector<std::string> ProgramWindows() {
+        std::stringstream lines(Run({tools_["xdotool"], "search", "--onlyvisible", "--class", "quillet"}));
+        std::vector<std::string> ids;
+        for (std::string id; std::getline(lines, id);) {
+            if (!id.empty()) ids.push_back(id);
+        }
+        return ids;
+    }
+
     // Whether a menu of the program is open: its menus are windows typed as menus.
     bool MenuOpen() {
-        std::stringstream lines(Run({tools_["xdotool"], "search", "--onlyvisible", "--class", "quillet"}));
-        for (std::string id; std::getline(lines, id);) {
-            if (!id.empty() && Property(id, "_NET_WM_WINDOW_TYPE").find("MENU") != std::string::npos) return true;
+        for (const std::string& id : ProgramWindows()) {
+            if (Property(id, "_NET_WM_WINDOW_TYPE").find("MENU") != std::string::npos) return true;
         }
         return false;
     }
 
-    // The File title lies at the left end of the menu bar, at the top of the client area.
-    void ClickFileTitle(const std::string& window) {
-        Run({tools_["xdotool"], "mousemove", "--window", window, "18", "10", "click", "1"});
+    // A click at a point of the client area, with the left or the right button.
+    void Click(const std::string& window, int x, int y, const char* button = "1") {
+        Run({tools_["xdotool"], "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click",
+             button});
         std::this_thread::sleep_for(500ms);
     }
+    // The menu bar lies at the top of the client area: File at its left end, Edit next.
+    void ClickFileTitle(const std::string& window) { Click(window, 18, 10); }
+    void ClickEditTitle(const std::string& window) { Click(window, 48, 10); }
 
     fs::path program_;
 };
@@ -225,10 +238,10 @@ TEST_F(WindowsOnXvfb, EveryDialogBelongsToTheMainWindowAndStaysAboveIt) {
         bool mainDisabled;
         std::vector<std::string> close;
     } cases[] = {
-        {"Find", {"ctrl+f"}, "^Find$", false, {"Escape"}},
         {"link dialog", {"ctrl+l"}, "^Define Hypertext Link$", true, {"Escape"}},
-        {"message box", {"F3"}, "^Quillet - ", true, {"Return"}},
         {"Options", {"alt+f", "p"}, "^Quillet Options$", true, {"Escape"}},
+        {"Find", {"ctrl+f"}, "^Find$", false, {"Escape"}},
+        {"message box", {"F3"}, "^Quillet - ", true, {"Return"}},
         {"About", {"alt+h", "a"}, "^About Quillet$", true, {"alt+F4"}},
     };
     for (const auto& c : cases) {
@@ -276,6 +289,72 @@ TEST_F(WindowsOnXvfb, EveryDialogBelongsToTheMainWindowAndStaysAboveIt) {
     Keys({"ctrl+f"});
     EXPECT_TRUE(AwaitWindow("^Find$"));
     Keys({"Escape"});
+}
+
+// However a menu was closed (Escape, a click outside it, a pick, the right
+// button's popup ended by Escape), every title opens again by its access key
+// and by a click, and shows as a menu.
+TEST_F(WindowsOnXvfb, MenusOpenAgainHoweverTheyWereClosed) {
+    const fs::path page = scratch_ / "page.htm";
+    std::ofstream(page, std::ios::binary) << "<HTML>\r\n<BODY>\r\nText\r\n</BODY>\r\n</HTML>\r\n";
+    auto quillet = Start();
+    Open(page);
+    const std::vector<std::string> mains = VisibleWindows("^Quillet - ");
+    ASSERT_EQ(mains.size(), 1u);
+    const std::string main = mains.front();
+    const std::vector<std::string> only{main};
+
+    Keys({"alt+f"});
+    EXPECT_TRUE(MenuOpen()) << "File by its key";
+    Keys({"Escape"});
+    EXPECT_EQ(ProgramWindows(), only);
+    Keys({"alt+e"});
+    EXPECT_TRUE(MenuOpen()) << "Edit by its key after Escape";
+    Keys({"Escape"});
+    EXPECT_EQ(ProgramWindows(), only);
+    ClickEditTitle(main);
+    EXPECT_TRUE(MenuOpen()) << "Edit by a click after Escape";
+    Click(main, 400, 200);
+    EXPECT_EQ(ProgramWindows(), only) << "a click outside closes it";
+
+    // Each way in picks from the menu it opened: Find is Edit's.
+    const struct {
+        const char* what;
+        bool byKey;
+    } ways[] = {{"Edit by its key", true}, {"Edit by a click", false}, {"Edit by its key after a pick", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        if (way.byKey)
+            Keys({"alt+e"});
+        else
+            ClickEditTitle(main);
+        EXPECT_TRUE(MenuOpen());
+        Keys({"f"});
+        EXPECT_TRUE(AwaitWindow("--name", "^Find$", 10s));
+        Keys({"Escape"});
+        EXPECT_TRUE(AwaitGone("^Find$"));
+        EXPECT_EQ(ProgramWindows(), only);
+        Run({tools_["xdotool"], "windowactivate", "--sync", main});
+    }
+
+    // The right button over the document pops up the Edit menu; Escape ends
+    // it, and no menu drops down from the menu bar in its place.
+    Click(main, 200, 150, "3");
+    EXPECT_TRUE(MenuOpen()) << "the popup";
+    Keys({"Escape"});
+    EXPECT_EQ(ProgramWindows(), only) << "after the popup's Escape";
+    Click(main, 200, 150, "3");
+    EXPECT_TRUE(MenuOpen()) << "the popup again";
+    Keys({"Escape"});
+    EXPECT_EQ(ProgramWindows(), only);
+    Keys({"alt+f"});
+    EXPECT_TRUE(MenuOpen()) << "File by its key after the popup";
+    Keys({"Escape"});
+    EXPECT_EQ(ProgramWindows(), only);
+    ClickFileTitle(main);
+    EXPECT_TRUE(MenuOpen()) << "File by a click after the popup";
+    Keys({"Escape"});
+    EXPECT_EQ(ProgramWindows(), only);
 }
 
 }  // namespace
