@@ -273,6 +273,49 @@ TEST_F(PeersTest, AFramesColourFillsTheFrameNotTheFieldsInIt) {
               WidgetOf(main.btnBold)->palette().color(QPalette::Button));
 }
 
+// A form's own background colour fills its client area behind transparent
+// labels, while buttons keep their face; a form in the system's colours keeps
+// the style's.
+class WhiteForm final : public forms::Form {
+public:
+    explicit WhiteForm(forms::Application& app)
+        : forms::Form(app, "frmWhite", {.caption = "White", .clientWidth = 3000, .clientHeight = 1500,
+                                        .borderStyle = forms::BorderStyle::FixedSingle,
+                                        .backColor = forms::vbWhite}) {}
+    forms::Label lblNote{*this, "lblNote",
+                         {.caption = "Note", .backStyle = 0, .left = 120, .top = 120, .width = 1500, .height = 255}};
+    forms::CommandButton btnGo{*this, "btnGo",
+                               {.caption = "Go", .left = 1800, .top = 900, .width = 900, .height = 375}};
+};
+
+TEST_F(PeersTest, AFormsColourFillsItsClientAreaAndAFormWithoutOneKeepsTheStyles) {
+    WhiteForm form(app);
+    form.Show();
+    const QColor styleWindow = QApplication::palette().color(QPalette::Window);
+    ASSERT_NE(styleWindow, QColor(Qt::white)) << "the style's own background would hide the fault";
+    const QRect button = WidgetOf(form.btnGo)->geometry();
+    const QPoint empty(10, 50);
+    QImage picture = qtbackend::GrabForm(backend, form);
+    EXPECT_EQ(picture.pixelColor(empty), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(WidgetOf(form.lblNote)->geometry().bottomRight() - QPoint(2, 2)), QColor(Qt::white))
+        << "behind the transparent label";
+    EXPECT_NE(picture.pixelColor(button.center() + QPoint(0, button.height() / 3)), QColor(Qt::white))
+        << "the button's face";
+    EXPECT_EQ(WidgetOf(form.btnGo)->palette().color(QPalette::Button),
+              WidgetOf(main.btnBold)->palette().color(QPalette::Button));
+
+    // The colour follows the model, back to the style's with a system colour.
+    form.BackColor(forms::vbRed);
+    EXPECT_EQ(qtbackend::GrabForm(backend, form).pixelColor(empty), QColor(Qt::red));
+    form.BackColor(forms::vbButtonFace);
+    EXPECT_EQ(qtbackend::GrabForm(backend, form).pixelColor(empty), styleWindow);
+
+    TestDialog plain(app, true);
+    plain.Show();
+    // Left of every control.
+    EXPECT_EQ(qtbackend::GrabForm(backend, plain).pixelColor(3, 60), styleWindow);
+}
+
 // A label placed after a text box and reaching under it: the run time drew
 // labels on the form itself, behind every control with a window.
 class OverlapForm final : public forms::Form {
