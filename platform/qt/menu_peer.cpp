@@ -134,19 +134,21 @@ private:
         backend_.input().userOpenMenu(menu_);
     }
 
-    // Escape leaves Qt's menu bar holding the keyboard focus, its title
-    // marked, as if the user still walked the bar; in the model the menus are
-    // closed and the keys go to the focused control, which gets the focus
-    // back (and with it its caret).
+    // Escape leaves Qt's menu bar holding the keyboard focus, as if the user
+    // went on walking the bar; in the model the menus are closed and the keys
+    // go to the focused control, which gets the focus back (and with it its
+    // caret).
     void Closing() {
-        QTimer::singleShot(0, submenu_, [this] {
-            if (QApplication::activePopupWidget() != nullptr) return;
+        QTimer::singleShot(0, submenu_, [this, alive = std::weak_ptr<bool>(alive_)] {
+            const std::shared_ptr<bool> peer = alive.lock();
+            if (!peer || !*peer || QApplication::activePopupWidget() != nullptr) return;
             if (backend_.input().openMenu() != nullptr) backend_.input().userCloseMenus();
             FormWindow* window = backend_.WindowOf(menu_.form());
             QMenuBar* bar = window != nullptr ? window->MenuBar() : nullptr;
             if (bar == nullptr || !bar->hasFocus()) return;
             forms::Control* focused = backend_.app().focusedControl();
-            QWidget* keep = focused != nullptr && &focused->form() == &menu_.form() ? backend_.WidgetOf(*focused) : nullptr;
+            QWidget* keep =
+                focused != nullptr && &focused->form() == &menu_.form() ? backend_.WidgetOf(*focused) : nullptr;
             if (keep != nullptr)
                 keep->setFocus(Qt::OtherFocusReason);
             else
