@@ -1,8 +1,9 @@
 // The real Quillet under Xvfb and a window manager: the title window has no
 // caption, a main window saved maximised comes back maximised, a window without a position of its own
 // opens centred over the one it is opened from, a question shown over a
-// dialog gives the activation back to the dialog, and every dialog belongs to
-// the window it is opened from and stays above it.
+// dialog gives the activation back to the dialog, every dialog belongs to
+// the window it is opened from and stays above it, and the menus open again
+// however they were closed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -115,6 +116,20 @@ protected:
             if (Property(id, "_NET_WM_WINDOW_TYPE").find("MENU") != std::string::npos) return true;
         }
         return false;
+    }
+
+    // Waits a while for a menu to show, or for the menus to be gone and only
+    // `windows` left on screen.
+    bool AwaitMenu() {
+        const auto until = std::chrono::steady_clock::now() + 3s;
+        while (!MenuOpen() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(100ms);
+        return MenuOpen();
+    }
+    std::vector<std::string> AwaitOnly(const std::vector<std::string>& windows) {
+        const auto until = std::chrono::steady_clock::now() + 3s;
+        while (ProgramWindows() != windows && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(100ms);
+        return ProgramWindows();
     }
 
     // A click at a point of the client area, with the left or the right button.
@@ -305,17 +320,17 @@ TEST_F(WindowsOnXvfb, MenusOpenAgainHoweverTheyWereClosed) {
     const std::vector<std::string> only{main};
 
     Keys({"alt+f"});
-    EXPECT_TRUE(MenuOpen()) << "File by its key";
+    EXPECT_TRUE(AwaitMenu()) << "File by its key";
     Keys({"Escape"});
-    EXPECT_EQ(ProgramWindows(), only);
+    EXPECT_EQ(AwaitOnly(only), only);
     Keys({"alt+e"});
-    EXPECT_TRUE(MenuOpen()) << "Edit by its key after Escape";
+    EXPECT_TRUE(AwaitMenu()) << "Edit by its key after Escape";
     Keys({"Escape"});
-    EXPECT_EQ(ProgramWindows(), only);
+    EXPECT_EQ(AwaitOnly(only), only);
     ClickEditTitle(main);
-    EXPECT_TRUE(MenuOpen()) << "Edit by a click after Escape";
+    EXPECT_TRUE(AwaitMenu()) << "Edit by a click after Escape";
     Click(main, 400, 200);
-    EXPECT_EQ(ProgramWindows(), only) << "a click outside closes it";
+    EXPECT_EQ(AwaitOnly(only), only) << "a click outside closes it";
 
     // Each way in picks from the menu it opened: Find is Edit's.
     const struct {
@@ -328,33 +343,33 @@ TEST_F(WindowsOnXvfb, MenusOpenAgainHoweverTheyWereClosed) {
             Keys({"alt+e"});
         else
             ClickEditTitle(main);
-        EXPECT_TRUE(MenuOpen());
+        EXPECT_TRUE(AwaitMenu());
         Keys({"f"});
         EXPECT_TRUE(AwaitWindow("--name", "^Find$", 10s));
         Keys({"Escape"});
         EXPECT_TRUE(AwaitGone("^Find$"));
-        EXPECT_EQ(ProgramWindows(), only);
+        EXPECT_EQ(AwaitOnly(only), only);
         Run({tools_["xdotool"], "windowactivate", "--sync", main});
     }
 
     // The right button over the document pops up the Edit menu; Escape ends
     // it, and no menu drops down from the menu bar in its place.
     Click(main, 200, 150, "3");
-    EXPECT_TRUE(MenuOpen()) << "the popup";
+    EXPECT_TRUE(AwaitMenu()) << "the popup";
     Keys({"Escape"});
-    EXPECT_EQ(ProgramWindows(), only) << "after the popup's Escape";
+    EXPECT_EQ(AwaitOnly(only), only) << "after the popup's Escape";
     Click(main, 200, 150, "3");
-    EXPECT_TRUE(MenuOpen()) << "the popup again";
+    EXPECT_TRUE(AwaitMenu()) << "the popup again";
     Keys({"Escape"});
-    EXPECT_EQ(ProgramWindows(), only);
+    EXPECT_EQ(AwaitOnly(only), only);
     Keys({"alt+f"});
-    EXPECT_TRUE(MenuOpen()) << "File by its key after the popup";
+    EXPECT_TRUE(AwaitMenu()) << "File by its key after the popup";
     Keys({"Escape"});
-    EXPECT_EQ(ProgramWindows(), only);
+    EXPECT_EQ(AwaitOnly(only), only);
     ClickFileTitle(main);
-    EXPECT_TRUE(MenuOpen()) << "File by a click after the popup";
+    EXPECT_TRUE(AwaitMenu()) << "File by a click after the popup";
     Keys({"Escape"});
-    EXPECT_EQ(ProgramWindows(), only);
+    EXPECT_EQ(AwaitOnly(only), only);
 }
 
 }  // namespace
