@@ -134,6 +134,10 @@ void Backend::popupMenu(forms::Menu& menu, std::optional<int> x, std::optional<i
     ++popupDepth_;
     shown->exec(at);
     --popupDepth_;
+    // Escape or a click outside ends the popup with no pick, which the model
+    // hears nothing of: its menu would stay open, and the input that raised
+    // the popup would then drop it down from the menu bar.
+    if (QApplication::activePopupWidget() == nullptr) input().userCloseMenus();
 }
 
 void Backend::programEnded() {

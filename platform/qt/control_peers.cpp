@@ -39,11 +39,6 @@ bool ClicksAsButton(forms::ControlKind kind) {
            kind == forms::ControlKind::OptionButton;
 }
 
-QColor ColorOf(forms::Color color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
-
 // The mouse of one control's widget, as the model takes it.
 class MouseRouter final : public QObject {
 public:
@@ -126,6 +121,11 @@ private:
 };
 
 }  // namespace
+
+QColor ColorOf(forms::Color color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
 
 ControlPeer::ControlPeer(Backend& backend, forms::Control& control, QWidget* widget, MouseRoute route)
     : backend_(backend), control_(control), widget_(widget) {

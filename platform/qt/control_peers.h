@@ -57,6 +57,9 @@ private:
 
 std::unique_ptr<forms::Peer> MakeControlPeer(Backend& backend, forms::Control& control);
 
+// A model colour (0x00BBGGRR) on screen; system colours are not given here.
+QColor ColorOf(forms::Color color);
+
 // Kind-specific factories, one file each group.
 std::unique_ptr<forms::Peer> MakeTextBoxPeer(Backend& backend, forms::Control& control);
 std::unique_ptr<forms::Peer> MakeListPeer(Backend& backend, forms::Control& control);

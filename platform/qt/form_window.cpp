@@ -12,6 +12,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/qt/backend.h"
+#include "platform/qt/control_peers.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/screen.h"
 
@@ -88,6 +89,7 @@ FormWindow::FormWindow(Backend& backend, forms::Form& form)
     setFont(DesktopFont({form.Font().name, form.Font().size, form.Font().bold, form.Font().italic,
                          form.Font().underline, form.Font().strikethrough}));
     setWindowTitle(TitleOf(form));
+    ApplyBackColor();
     ApplyFlags();
     ApplyGeometry();
     QAccessible::installFactory(FormWindowAccessibility);
@@ -252,6 +254,15 @@ void FormWindow::ForwardActivation() {
     });
 }
 
+// The client area shows the form's own background colour, and the controls
+// on it inherit it as they inherit a frame's; a form in the system's colours
+// keeps the style's.
+void FormWindow::ApplyBackColor() {
+    QPalette palette;
+    if (!forms::isSystemColor(form_.BackColor())) palette.setColor(QPalette::Window, ColorOf(form_.BackColor()));
+    client_->setPalette(palette);
+}
+
 void FormWindow::ApplyWindowState() {
     Applying applying(applying_);
     switch (form_.WindowState()) {
@@ -348,6 +359,7 @@ public:
         case P::MinButton:
         case P::MaxButton: window_->ApplyFlags(); break;
         case P::MousePointer: window_->ApplyPointer(); break;
+        case P::BackColor: window_->ApplyBackColor(); break;
         case P::Enabled: window_->AnnounceEnabled(); break;
         case P::Active:
             if (form_.isActive()) {

@@ -34,6 +34,7 @@ public:
     void ApplyVisible();
     void ApplyWindowState();
     void ApplyPointer();
+    void ApplyBackColor();
     // Tells assistive technology that the window's input is blocked or free.
     void AnnounceEnabled();
     // The form's peer is gone, and the form itself may be: the window only

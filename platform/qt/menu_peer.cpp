@@ -12,6 +12,33 @@ namespace qtbackend {
 
 namespace {
 
+// Qt closes a menu (Escape, a pick, a click outside) by destroying its
+// native window, and the window it makes for the next showing is typed as a
+// normal window, as is a menu popped up over a window: neither would read as
+// a menu to the window manager, a compositor or assistive technology. Each
+// showing gives the window its type again before it is mapped: a drop-down
+// menu under the menu bar (Qt marks those), a popup menu otherwise.
+class MenuWindowType final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* menu = static_cast<QWidget*>(watched);
+            const bool dropDown = menu->testAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu);
+            const Qt::WidgetAttribute type =
+                dropDown ? Qt::WA_X11NetWmWindowTypeDropDownMenu : Qt::WA_X11NetWmWindowTypePopupMenu;
+            menu->setAttribute(dropDown ? Qt::WA_X11NetWmWindowTypePopupMenu : Qt::WA_X11NetWmWindowTypeDropDownMenu,
+                               false);
+            // Setting an attribute it already has would not reach the window.
+            menu->setAttribute(type, false);
+            menu->setAttribute(type, true);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class MenuPeer final : public forms::Peer {
 public:
     MenuPeer(Backend& backend, forms::Menu& menu) : backend_(backend), menu_(menu) {
@@ -21,6 +48,7 @@ public:
             submenu_->setObjectName(QString::fromStdString(menu_.Name()));
             action_ = submenu_->menuAction();
             backend_.Register(&menu_, submenu_);
+            submenu_->installEventFilter(new MenuWindowType(submenu_));
             QObject::connect(submenu_, &QMenu::aboutToShow, submenu_, [this] { Opening(); });
             QObject::connect(submenu_, &QMenu::aboutToHide, submenu_, [this] { Closing(); });
         } else {
@@ -106,10 +134,25 @@ private:
         backend_.input().userOpenMenu(menu_);
     }
 
+    // Escape leaves Qt's menu bar holding the keyboard focus, as if the user
+    // went on walking the bar; in the model the menus are closed and the keys
+    // go to the focused control, which gets the focus back (and with it its
+    // caret).
     void Closing() {
-        QTimer::singleShot(0, submenu_, [this] {
-            if (QApplication::activePopupWidget() == nullptr && backend_.input().openMenu() != nullptr)
-                backend_.input().userCloseMenus();
+        QTimer::singleShot(0, submenu_, [this, alive = std::weak_ptr<bool>(alive_)] {
+            const std::shared_ptr<bool> peer = alive.lock();
+            if (!peer || !*peer || QApplication::activePopupWidget() != nullptr) return;
+            if (backend_.input().openMenu() != nullptr) backend_.input().userCloseMenus();
+            FormWindow* window = backend_.WindowOf(menu_.form());
+            QMenuBar* bar = window != nullptr ? window->MenuBar() : nullptr;
+            if (bar == nullptr || !bar->hasFocus()) return;
+            forms::Control* focused = backend_.app().focusedControl();
+            QWidget* keep =
+                focused != nullptr && &focused->form() == &menu_.form() ? backend_.WidgetOf(*focused) : nullptr;
+            if (keep != nullptr)
+                keep->setFocus(Qt::OtherFocusReason);
+            else
+                bar->clearFocus();
         });
     }
 

@@ -274,6 +274,49 @@ TEST_F(PeersTest, AFramesColourFillsTheFrameNotTheFieldsInIt) {
               WidgetOf(main.btnBold)->palette().color(QPalette::Button));
 }
 
+// A form's own background colour fills its client area behind transparent
+// labels, while buttons keep their face; a form in the system's colours keeps
+// the style's.
+class WhiteForm final : public forms::Form {
+public:
+    explicit WhiteForm(forms::Application& app)
+        : forms::Form(app, "frmWhite", {.caption = "White", .clientWidth = 3000, .clientHeight = 1500,
+                                        .borderStyle = forms::BorderStyle::FixedSingle,
+                                        .backColor = forms::vbWhite}) {}
+    forms::Label lblNote{*this, "lblNote",
+                         {.caption = "Note", .backStyle = 0, .left = 120, .top = 120, .width = 1500, .height = 255}};
+    forms::CommandButton btnGo{*this, "btnGo",
+                               {.caption = "Go", .left = 1800, .top = 900, .width = 900, .height = 375}};
+};
+
+TEST_F(PeersTest, AFormsColourFillsItsClientAreaAndAFormWithoutOneKeepsTheStyles) {
+    WhiteForm form(app);
+    form.Show();
+    const QColor styleWindow = QApplication::palette().color(QPalette::Window);
+    ASSERT_NE(styleWindow, QColor(Qt::white)) << "the style's own background would hide the fault";
+    const QRect button = WidgetOf(form.btnGo)->geometry();
+    const QPoint empty(10, 50);
+    QImage picture = qtbackend::GrabForm(backend, form);
+    EXPECT_EQ(picture.pixelColor(empty), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(WidgetOf(form.lblNote)->geometry().bottomRight() - QPoint(2, 2)), QColor(Qt::white))
+        << "behind the transparent label";
+    EXPECT_NE(picture.pixelColor(button.center() + QPoint(0, button.height() / 3)), QColor(Qt::white))
+        << "the button's face";
+    EXPECT_EQ(WidgetOf(form.btnGo)->palette().color(QPalette::Button),
+              WidgetOf(main.btnBold)->palette().color(QPalette::Button));
+
+    // The colour follows the model, back to the style's with a system colour.
+    form.BackColor(forms::vbRed);
+    EXPECT_EQ(qtbackend::GrabForm(backend, form).pixelColor(empty), QColor(Qt::red));
+    form.BackColor(forms::vbButtonFace);
+    EXPECT_EQ(qtbackend::GrabForm(backend, form).pixelColor(empty), styleWindow);
+
+    TestDialog plain(app, true);
+    plain.Show();
+    // Left of every control.
+    EXPECT_EQ(qtbackend::GrabForm(backend, plain).pixelColor(3, 60), styleWindow);
+}
+
 // A label placed after a text box and reaching under it: the run time drew
 // labels on the form itself, behind every control with a window.
 class OverlapForm final : public forms::Form {
@@ -453,6 +496,70 @@ TEST_F(PeersTest, AltAndAnAccessKeyOpenTheTitleAndALetterPicksItsItem) {
     EXPECT_EQ(main.calls.log, (Strings{"mnuFileSave_Click"}));
     EXPECT_EQ(app.input().openMenu(), nullptr);
     EXPECT_EQ(main.Document.Text(), "");
+}
+
+// Escape in a drop-down leaves Qt's menu bar with the keyboard focus, as if
+// the user walked the bar; in the model the menus are closed, so the focused
+// control takes the focus back, and every title opens again.
+TEST_F(PeersTest, EscapeClosesTheMenuAndGivesTheFocusBackToTheFocusedControl) {
+    backend.WindowOf(main)->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(Box()->hasFocus());
+    QMenuBar* bar = backend.WindowOf(main)->MenuBar();
+    auto* file = qobject_cast<QMenu*>(backend.Shown(&main.mnuFile));
+    auto* edit = qobject_cast<QMenu*>(backend.Shown(&main.mnuEdit));
+    Type(Qt::Key_F, Qt::AltModifier, "f");
+    QApplication::processEvents();
+    ASSERT_TRUE(file->isVisible());
+    Key(file, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(app.input().openMenu(), nullptr);
+    EXPECT_TRUE(Box()->hasFocus());
+    EXPECT_FALSE(bar->hasFocus());
+
+    Type(Qt::Key_E, Qt::AltModifier, "e");
+    QApplication::processEvents();
+    EXPECT_EQ(app.input().openMenu(), &main.mnuEdit);
+    EXPECT_TRUE(edit->isVisible());
+    Key(edit, Qt::Key_F, Qt::NoModifier, "f");
+    QApplication::processEvents();
+    EXPECT_EQ(main.calls.log, (Strings{"mnuEditFind_Click"}));
+    EXPECT_EQ(main.Document.Text(), "");
+}
+
+// A popup ended without a pick, by Escape or a click outside it, closes the
+// model's menu too: nothing drops down from the menu bar in its place.
+TEST_F(PeersTest, APopupEndedWithoutAPickLeavesNoMenuOpen) {
+    main.Document.MouseDown = [this](int button, int, int, int) {
+        if (button == forms::vbRightButton) main.PopupMenu(main.mnuEdit);
+    };
+    auto* edit = qobject_cast<QMenu*>(backend.Shown(&main.mnuEdit));
+    QMenuBar* bar = backend.WindowOf(main)->MenuBar();
+    const struct {
+        const char* how;
+        std::function<void(QWidget* popup)> end;
+    } ends[] = {
+        {"Escape", [](QWidget* popup) { Key(popup, Qt::Key_Escape); }},
+        {"a click outside", [](QWidget* popup) { Press(popup, Qt::LeftButton, {-20, -20}); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.how);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup == edit;
+                end.end(popup);
+            }
+        });
+        Press(Box()->viewport(), Qt::RightButton, {200, 10});
+        QApplication::processEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(app.input().openMenu(), nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_FALSE(edit->isVisible());
+        EXPECT_EQ(bar->activeAction(), nullptr);
+    }
 }
 
 // ---- the mouse -------------------------------------------------------------------------

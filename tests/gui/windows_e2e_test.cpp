@@ -1,8 +1,9 @@
 // The real Quillet under Xvfb and a window manager: the title window has no
 // caption, a main window saved maximised comes back maximised, a window without a position of its own
 // opens centred over the one it is opened from, a question shown over a
-// dialog gives the activation back to the dialog, and every dialog belongs to
-// the window it is opened from and stays above it.
+// dialog gives the activation back to the dialog, every dialog belongs to
+// the window it is opened from and stays above it, and the menus open again
+// however they were closed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -99,20 +100,47 @@ protected:
         return ids.empty() ? std::string() : ids.front();
     }
 
+    // The program's windows on screen, menus of any type among them.
+    std::vector<std::string> ProgramWindows() {
+        std::stringstream lines(Run({tools_["xdotool"], "search", "--onlyvisible", "--class", "quillet"}));
+        std::vector<std::string> ids;
+        for (std::string id; std::getline(lines, id);) {
+            if (!id.empty()) ids.push_back(id);
+        }
+        return ids;
+    }
+
     // Whether a menu of the program is open: its menus are windows typed as menus.
     bool MenuOpen() {
-        std::stringstream lines(Run({tools_["xdotool"], "search", "--onlyvisible", "--class", "quillet"}));
-        for (std::string id; std::getline(lines, id);) {
-            if (!id.empty() && Property(id, "_NET_WM_WINDOW_TYPE").find("MENU") != std::string::npos) return true;
+        for (const std::string& id : ProgramWindows()) {
+            if (Property(id, "_NET_WM_WINDOW_TYPE").find("MENU") != std::string::npos) return true;
         }
         return false;
     }
 
-    // The File title lies at the left end of the menu bar, at the top of the client area.
-    void ClickFileTitle(const std::string& window) {
-        Run({tools_["xdotool"], "mousemove", "--window", window, "18", "10", "click", "1"});
+    // Waits a while for a menu to show, or for the menus to be gone and only
+    // `windows` left on screen.
+    bool AwaitMenu() {
+        const auto until = std::chrono::steady_clock::now() + 3s;
+        while (!MenuOpen() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(100ms);
+        return MenuOpen();
+    }
+    std::vector<std::string> AwaitOnly(const std::vector<std::string>& windows) {
+        const auto until = std::chrono::steady_clock::now() + 3s;
+        while (ProgramWindows() != windows && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(100ms);
+        return ProgramWindows();
+    }
+
+    // A click at a point of the client area, with the left or the right button.
+    void Click(const std::string& window, int x, int y, const char* button = "1") {
+        Run({tools_["xdotool"], "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click",
+             button});
         std::this_thread::sleep_for(500ms);
     }
+    // The menu bar lies at the top of the client area: File at its left end, Edit next.
+    void ClickFileTitle(const std::string& window) { Click(window, 18, 10); }
+    void ClickEditTitle(const std::string& window) { Click(window, 48, 10); }
 
     fs::path program_;
 };
@@ -225,10 +253,10 @@ TEST_F(WindowsOnXvfb, EveryDialogBelongsToTheMainWindowAndStaysAboveIt) {
         bool mainDisabled;
         std::vector<std::string> close;
     } cases[] = {
-        {"Find", {"ctrl+f"}, "^Find$", false, {"Escape"}},
         {"link dialog", {"ctrl+l"}, "^Define Hypertext Link$", true, {"Escape"}},
-        {"message box", {"F3"}, "^Quillet - ", true, {"Return"}},
         {"Options", {"alt+f", "p"}, "^Quillet Options$", true, {"Escape"}},
+        {"Find", {"ctrl+f"}, "^Find$", false, {"Escape"}},
+        {"message box", {"F3"}, "^Quillet - ", true, {"Return"}},
         {"About", {"alt+h", "a"}, "^About Quillet$", true, {"alt+F4"}},
     };
     for (const auto& c : cases) {
@@ -276,6 +304,72 @@ TEST_F(WindowsOnXvfb, EveryDialogBelongsToTheMainWindowAndStaysAboveIt) {
     Keys({"ctrl+f"});
     EXPECT_TRUE(AwaitWindow("^Find$"));
     Keys({"Escape"});
+}
+
+// However a menu was closed (Escape, a click outside it, a pick, the right
+// button's popup ended by Escape), every title opens again by its access key
+// and by a click, and shows as a menu.
+TEST_F(WindowsOnXvfb, MenusOpenAgainHoweverTheyWereClosed) {
+    const fs::path page = scratch_ / "page.htm";
+    std::ofstream(page, std::ios::binary) << "<HTML>\r\n<BODY>\r\nText\r\n</BODY>\r\n</HTML>\r\n";
+    auto quillet = Start();
+    Open(page);
+    const std::vector<std::string> mains = VisibleWindows("^Quillet - ");
+    ASSERT_EQ(mains.size(), 1u);
+    const std::string main = mains.front();
+    const std::vector<std::string> only{main};
+
+    Keys({"alt+f"});
+    EXPECT_TRUE(AwaitMenu()) << "File by its key";
+    Keys({"Escape"});
+    EXPECT_EQ(AwaitOnly(only), only);
+    Keys({"alt+e"});
+    EXPECT_TRUE(AwaitMenu()) << "Edit by its key after Escape";
+    Keys({"Escape"});
+    EXPECT_EQ(AwaitOnly(only), only);
+    ClickEditTitle(main);
+    EXPECT_TRUE(AwaitMenu()) << "Edit by a click after Escape";
+    Click(main, 400, 200);
+    EXPECT_EQ(AwaitOnly(only), only) << "a click outside closes it";
+
+    // Each way in picks from the menu it opened: Find is Edit's.
+    const struct {
+        const char* what;
+        bool byKey;
+    } ways[] = {{"Edit by its key", true}, {"Edit by a click", false}, {"Edit by its key after a pick", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        if (way.byKey)
+            Keys({"alt+e"});
+        else
+            ClickEditTitle(main);
+        EXPECT_TRUE(AwaitMenu());
+        Keys({"f"});
+        EXPECT_TRUE(AwaitWindow("--name", "^Find$", 10s));
+        Keys({"Escape"});
+        EXPECT_TRUE(AwaitGone("^Find$"));
+        EXPECT_EQ(AwaitOnly(only), only);
+        Run({tools_["xdotool"], "windowactivate", "--sync", main});
+    }
+
+    // The right button over the document pops up the Edit menu; Escape ends
+    // it, and no menu drops down from the menu bar in its place.
+    Click(main, 200, 150, "3");
+    EXPECT_TRUE(AwaitMenu()) << "the popup";
+    Keys({"Escape"});
+    EXPECT_EQ(AwaitOnly(only), only) << "after the popup's Escape";
+    Click(main, 200, 150, "3");
+    EXPECT_TRUE(AwaitMenu()) << "the popup again";
+    Keys({"Escape"});
+    EXPECT_EQ(AwaitOnly(only), only);
+    Keys({"alt+f"});
+    EXPECT_TRUE(AwaitMenu()) << "File by its key after the popup";
+    Keys({"Escape"});
+    EXPECT_EQ(AwaitOnly(only), only);
+    ClickFileTitle(main);
+    EXPECT_TRUE(AwaitMenu()) << "File by a click after the popup";
+    Keys({"Escape"});
+    EXPECT_EQ(AwaitOnly(only), only);
 }
 
 }  // namespace
