@@ -25,7 +25,7 @@ protected:
     // fresh home may build the font cache first, hence the long wait.
     std::unique_ptr<Process> StartQuillet() {
         auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
-        AwaitWindow("--class", "quillet", 90s);
+        EXPECT_TRUE(AwaitWindow("--class", "quillet", 90s));
         return quillet;
     }
 
@@ -33,10 +33,10 @@ protected:
     std::unique_ptr<Process> StartAndOpen(const fs::path& file) {
         auto quillet = StartQuillet();
         Keys({"alt+o"});
-        AwaitWindow("^Open File$");
+        EXPECT_TRUE(AwaitWindow("^Open File$"));
         Type(file.string());
         Keys({"Return"});
-        AwaitWindow("^Quillet - " + file.string() + "$");
+        EXPECT_TRUE(AwaitWindow("^Quillet - " + file.string() + "$"));
         return quillet;
     }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "xvfb_session.h"
+#include "quillet_session.h"
 
 namespace {
 
@@ -26,31 +26,8 @@ struct Rect {
     int centreY() const { return y + height / 2; }
 };
 
-class WindowsOnXvfb : public Session {
+class WindowsOnXvfb : public QuilletSession {
 protected:
-    void SetUp() override {
-        Session::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        program_ = InstallProgram(fs::path(QUILLET_BINARY_DIR) / "editor" / "quillet");
-        if (program_.empty()) GTEST_SKIP() << "the quillet program was not built";
-    }
-
-    std::unique_ptr<Process> Start() {
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
-        // A first start in a fresh home may build the font cache first.
-        AwaitWindow("--class", "quillet", 90s);
-        return quillet;
-    }
-
-    // Opens `file` from the title window.
-    void Open(const fs::path& file) {
-        Keys({"alt+o"});
-        ASSERT_TRUE(AwaitWindow("^Open File$"));
-        Type(file.string());
-        Keys({"Return"});
-        ASSERT_TRUE(AwaitWindow("^Quillet - " + file.string() + "$"));
-    }
-
     // The outer geometry of the newest visible window whose title matches.
     Rect Geometry(const std::string& namePattern) {
         const std::vector<std::string> ids = VisibleWindows(namePattern);
@@ -142,13 +119,12 @@ protected:
     void ClickFileTitle(const std::string& window) { Click(window, 18, 10); }
     void ClickEditTitle(const std::string& window) { Click(window, 48, 10); }
 
-    fs::path program_;
 };
 
 TEST_F(WindowsOnXvfb, AMainWindowSavedMaximisedAppearsMaximised) {
     std::ofstream(program_.parent_path() / "Quillet.ini", std::ios::binary)
         << "[Editor Window]\r\nState=2\r\nTop=1000\r\nLeft=1000\r\nHeight=5000\r\nWidth=7000\r\n";
-    auto quillet = Start();
+    auto quillet = StartQuillet();
     // The title window, the only one on screen, has no caption in its title bar.
     EXPECT_TRUE(VisibleWindows("Quillet").empty());
     const std::string names =
@@ -174,8 +150,7 @@ TEST_F(WindowsOnXvfb, AMainWindowSavedMaximisedAppearsMaximised) {
 TEST_F(WindowsOnXvfb, FindAndTheDialogsOpenCentredOverTheMainWindow) {
     const fs::path page = scratch_ / "page.htm";
     std::ofstream(page, std::ios::binary) << "<HTML>\r\n<BODY>\r\n<IMG SRC=\"a.gif\">\r\n</BODY>\r\n</HTML>\r\n";
-    auto quillet = Start();
-    Open(page);
+    auto quillet = StartAndOpen(page);
     const Rect main = Geometry("^Quillet - ");
 
     Keys({"ctrl+f"});
@@ -201,8 +176,7 @@ TEST_F(WindowsOnXvfb, AfterAQuestionOverADialogTheDialogIsActiveAndTakesEnter) {
     const fs::path page = scratch_ / "unknown.htm";
     const std::string original = "<HTML>\r\n<BODY>\r\n<IMG SRC=\"a.gif\" FOO=1>\r\n</BODY>\r\n</HTML>\r\n";
     std::ofstream(page, std::ios::binary) << original;
-    auto quillet = Start();
-    Open(page);
+    auto quillet = StartAndOpen(page);
 
     Keys({"ctrl+Home", "Down", "Down", "Right", "Right"});
     Keys({"ctrl+e"});
@@ -229,8 +203,7 @@ TEST_F(WindowsOnXvfb, AfterAQuestionOverADialogTheDialogIsActiveAndTakesEnter) {
 TEST_F(WindowsOnXvfb, EveryDialogBelongsToTheMainWindowAndStaysAboveIt) {
     const fs::path page = scratch_ / "page.htm";
     std::ofstream(page, std::ios::binary) << "<HTML>\r\n<BODY>\r\nText\r\n</BODY>\r\n</HTML>\r\n";
-    auto quillet = Start();
-    Open(page);
+    auto quillet = StartAndOpen(page);
     const std::vector<std::string> mains = VisibleWindows("^Quillet - ");
     ASSERT_EQ(mains.size(), 1u);
     const std::string main = mains.front();
@@ -312,8 +285,7 @@ TEST_F(WindowsOnXvfb, EveryDialogBelongsToTheMainWindowAndStaysAboveIt) {
 TEST_F(WindowsOnXvfb, MenusOpenAgainHoweverTheyWereClosed) {
     const fs::path page = scratch_ / "page.htm";
     std::ofstream(page, std::ios::binary) << "<HTML>\r\n<BODY>\r\nText\r\n</BODY>\r\n</HTML>\r\n";
-    auto quillet = Start();
-    Open(page);
+    auto quillet = StartAndOpen(page);
     const std::vector<std::string> mains = VisibleWindows("^Quillet - ");
     ASSERT_EQ(mains.size(), 1u);
     const std::string main = mains.front();
