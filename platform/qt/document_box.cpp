@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/qt/keys.h"
-#include "platform/runtime/line_ends.h"
+#include "platform/services/clipboard.h"
 
 namespace qtbackend {
 
@@ -602,7 +602,7 @@ void DocumentBox::TakeBackNativeChanges() {
 
 // QScintilla makes a mouse selection the X primary selection with the view's
 // bytes, soft breaks and CR LFs and all; once the button is up it holds the
-// text's instead, with CR LF as LF, as the clipboard does.
+// text's instead, as the clipboard gives them to other programs.
 void DocumentBox::ClaimPrimary() const {
     const std::size_t anchor = Anchor(), caret = Caret();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -615,7 +615,7 @@ void DocumentBox::ClaimPrimary() const {
         text += run;
         pos += run.size();
     }
-    clipboard->setText(QString::fromStdString(runtime::CrLfToLf(text)), QClipboard::Selection);
+    clipboard->setText(QString::fromStdString(platform::TextForOtherPrograms(text)), QClipboard::Selection);
 }
 
 namespace {
