@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 
+#include "platform/forms/types.h"
 #include "platform/qt/keys.h"
 #include "platform/services/clipboard.h"
 
@@ -411,12 +412,35 @@ void DocumentBox::Select(std::size_t anchor, std::size_t caret) {
     applyingModel_ = true;
     ShowReportedSelection();
     applyingModel_ = false;
-    if (!caretIntoView_) {
-        caretIntoView_ = true;
-        WatchWindowForPaint();
-        // Even when nothing on the screen changes, a paint is to come.
-        viewport()->update(0, 0, 1, 1);
-    }
+    ShowCaretBeforePaint();
+}
+
+namespace {
+
+// The keys a document acts on at its caret: those that move it or stretch
+// the selection, delete beside it, or type there. A key the caret cannot
+// follow (Ctrl+End at the end) still shows it, as in any editor; Shift alone,
+// Ctrl+letter and the function keys leave the view where the user scrolled.
+bool ActsAtCaret(const KeyStroke& key) {
+    using namespace forms;
+    if ((key.keyCode >= vbKeyPageUp && key.keyCode <= vbKeyDown) || key.keyCode == vbKeyDelete) return true;
+    constexpr int kDel = 127;  // Ctrl+Backspace, which types nothing
+    return key.character == vbKeyBack || key.character == vbKeyTab || key.character == vbKeyReturn ||
+           (key.character >= vbKeySpace && key.character != kDel);
+}
+
+}  // namespace
+
+void DocumentBox::KeyComing(const KeyStroke& key) {
+    if (ActsAtCaret(key)) ShowCaretBeforePaint();
+}
+
+void DocumentBox::ShowCaretBeforePaint() {
+    if (caretIntoView_) return;
+    caretIntoView_ = true;
+    WatchWindowForPaint();
+    // Even when nothing on the screen changes, a paint is to come.
+    viewport()->update(0, 0, 1, 1);
 }
 
 void DocumentBox::ShowReportedSelection() {

@@ -168,6 +168,16 @@ TEST_F(LongLinesOnXvfb, CtrlEndShowsTheEndOfATenMegabyteLine) {
     Keys({"ctrl+End"});
     const long end = OffsetShownAt(0.5);
     EXPECT_NEAR(end, static_cast<long>(text.size()), 20'000) << "the view shows " << end;
+    // With the caret already at the end, the wheel takes the view away from
+    // it and Ctrl+End brings it back, though the caret does not move.
+    Keys({"ctrl+End"});
+    std::vector<std::string> wheel{"mousemove"};
+    for (std::string& coordinate : At(0.5, 0.5)) wheel.push_back(coordinate);
+    wheel.insert(wheel.end(), {"click", "--repeat", "600", "--delay", "2", "4"});
+    Mouse(wheel);
+    Keys({"ctrl+End"});
+    const long back = OffsetShownAt(0.5);
+    EXPECT_NEAR(back, static_cast<long>(text.size()), 20'000) << "the view shows " << back;
 }
 
 // The view cuts the line after the one ">" in its first few kilobytes, which
