@@ -1,7 +1,8 @@
 // Large documents in Quillet's own window: opening 50 MB, the CPU the program
 // spends once the window answers, a key typed at the start, middle and end of
-// 100 MB and into one-line documents of 10 MB and 1 MB (with its Undo), the
-// backlog of 200 keys at the end of 20 MB (with the undo store empty and full),
+// 100 MB (and End where the caret already is) and into one-line documents of
+// 10 MB and 1 MB (with its Undo), the backlog of 200 keys at the end of 20 MB
+// (with the undo store empty and full),
 // Up, Down and PageDown between two lines of 10 MB, and the memory the open
 // takes. Each row stands next to what the machine needs for the same bytes:
 // one plain read of the file, one memmem over the text.
@@ -316,6 +317,12 @@ int main(int argc, char** argv) {
         Row("key at start / middle / end of 100 MB", Format("%.2f / %.2f / %.2f ms", at[0], at[1], at[2]),
             Format("memmem %.0f ms", findMs));
         Row("  the same keys without the paint", Format("%.3f / %.3f / %.3f ms", model[0], model[1], model[2]), "");
+        // A key the caret cannot follow still shows it.
+        window.Document().SelStart(static_cast<long>(window.Document().length()));
+        window.Answer();
+        std::vector<double> stays;
+        for (int i = 0; i < 21; ++i) stays.push_back(window.MoveKey(Qt::Key_End));
+        Row("  End at the end, where the caret stays", Format("%.2f ms", Median(stays)), "");
     }
 
     // One-line documents: a key at each end and its Undo.

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/qt/control_peers.h"
+#include "platform/qt/document_box.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/keys.h"
@@ -249,6 +250,9 @@ bool Backend::RouteKey(QWidget* receiver, QEvent* event) {
         event->accept();
         return true;
     }
+    // Before the model, which may close the box's window.
+    if (auto* box = qobject_cast<DocumentBox*>(receiver); box != nullptr && event->type() == QEvent::KeyPress)
+        box->KeyComing(StrokeOf(*static_cast<QKeyEvent*>(event)));
     if (FormWindow* window = FormWindowOf(receiver)) FollowUser(*window);
     if (event->type() == QEvent::InputMethod) {
         const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();

@@ -19,8 +19,9 @@
 #include <new>
 #include <string>
 
+#include "platform/forms/types.h"
 #include "platform/qt/keys.h"
-#include "platform/runtime/line_ends.h"
+#include "platform/services/clipboard.h"
 
 namespace qtbackend {
 
@@ -411,12 +412,35 @@ void DocumentBox::Select(std::size_t anchor, std::size_t caret) {
     applyingModel_ = true;
     ShowReportedSelection();
     applyingModel_ = false;
-    if (!caretIntoView_) {
-        caretIntoView_ = true;
-        WatchWindowForPaint();
-        // Even when nothing on the screen changes, a paint is to come.
-        viewport()->update(0, 0, 1, 1);
-    }
+    ShowCaretBeforePaint();
+}
+
+namespace {
+
+// The keys a document acts on at its caret: those that move it or stretch
+// the selection, delete beside it, or type there. A key the caret cannot
+// follow (Ctrl+End at the end) still shows it, as in any editor; Shift alone,
+// Ctrl+letter and the function keys leave the view where the user scrolled.
+bool ActsAtCaret(const KeyStroke& key) {
+    using namespace forms;
+    if ((key.keyCode >= vbKeyPageUp && key.keyCode <= vbKeyDown) || key.keyCode == vbKeyDelete) return true;
+    constexpr int kDel = 127;  // Ctrl+Backspace, which types nothing
+    return key.character == vbKeyBack || key.character == vbKeyTab || key.character == vbKeyReturn ||
+           (key.character >= vbKeySpace && key.character != kDel);
+}
+
+}  // namespace
+
+void DocumentBox::KeyComing(const KeyStroke& key) {
+    if (ActsAtCaret(key)) ShowCaretBeforePaint();
+}
+
+void DocumentBox::ShowCaretBeforePaint() {
+    if (caretIntoView_) return;
+    caretIntoView_ = true;
+    WatchWindowForPaint();
+    // Even when nothing on the screen changes, a paint is to come.
+    viewport()->update(0, 0, 1, 1);
 }
 
 void DocumentBox::ShowReportedSelection() {
@@ -602,7 +626,7 @@ void DocumentBox::TakeBackNativeChanges() {
 
 // QScintilla makes a mouse selection the X primary selection with the view's
 // bytes, soft breaks and CR LFs and all; once the button is up it holds the
-// text's instead, with CR LF as LF, as the clipboard does.
+// text's instead, as the clipboard gives them to other programs.
 void DocumentBox::ClaimPrimary() const {
     const std::size_t anchor = Anchor(), caret = Caret();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -615,7 +639,7 @@ void DocumentBox::ClaimPrimary() const {
         text += run;
         pos += run.size();
     }
-    clipboard->setText(QString::fromStdString(runtime::CrLfToLf(text)), QClipboard::Selection);
+    clipboard->setText(QString::fromStdString(platform::TextForOtherPrograms(text)), QClipboard::Selection);
 }
 
 namespace {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/forms/text_store.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/soft_breaks.h"
 
 namespace qtbackend {
@@ -63,6 +64,9 @@ public:
     void ReplaceByPieces(std::size_t start, std::size_t length, std::size_t sizeHint, const forms::PieceSource& next);
     void Select(std::size_t anchor, std::size_t caret);
     void SetLocked(bool locked);
+    // A key on its way to the model while the box has the focus. One that
+    // acts at the caret shows it, whether or not the model moves it.
+    void KeyComing(const KeyStroke& key);
 
     // The box's bytes, contiguous; valid until the next change.
     std::string_view Bytes() const;
@@ -129,7 +133,9 @@ private:
     void WatchWindowForPaint();
     // The model's selection, as last reported, shown without scrolling.
     void ShowReportedSelection();
-    // Brings the caret into view, if a selection asked for it since.
+    // The caret is to come into view before the next paint.
+    void ShowCaretBeforePaint();
+    // Brings the caret into view, if a selection or a key asked for it since.
     void ShowCaret();
     bool WrappedFrom(long from, long to) const;
     void WrapLinesShownAt(long top);

@@ -44,8 +44,12 @@ std::string Windows1252Fallback(std::string_view bytes) {
     return text;
 }
 
+std::string TextForOtherPrograms(std::string_view documentText) {
+    return Windows1252Fallback(runtime::CrLfToLf(documentText));
+}
+
 void ClipboardPutText(ClipboardService& clipboard, std::string_view documentText) {
-    clipboard.Set(Windows1252Fallback(runtime::CrLfToLf(documentText)), std::string(documentText));
+    clipboard.Set(TextForOtherPrograms(documentText), std::string(documentText));
 }
 
 std::string ClipboardGetDocumentText(ClipboardService& clipboard) {

@@ -21,6 +21,10 @@ namespace platform {
 // characters of the same number, so no byte is lost.
 std::string Windows1252Fallback(std::string_view bytes);
 
+// The document's bytes as other programs get them: CR LF as LF, and the
+// bytes that are not UTF-8 as their Windows-1252 characters.
+std::string TextForOtherPrograms(std::string_view documentText);
+
 void ClipboardPutText(ClipboardService& clipboard, std::string_view documentText);
 std::string ClipboardGetDocumentText(ClipboardService& clipboard);
 

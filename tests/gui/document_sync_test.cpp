@@ -159,6 +159,32 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // A line of markup without a line end, too large for the background wrap.
+    static std::string TenMegabyteLine() {
+        std::string line;
+        while (line.size() < 10'000'000) line += "<div class=\"a\"><span>text</span><a href=\"#x\">link</a></div>";
+        return line;
+    }
+
+    // Until the box has handled what is pending and painted, twice over: the
+    // first paint may wrap lines that the second shows.
+    void Paint() {
+        QApplication::processEvents();
+        Box()->viewport()->repaint();
+        QApplication::processEvents();
+        Box()->viewport()->repaint();
+    }
+
+    // Whether the text's position `pos` stands on one of the lines the box shows.
+    ::testing::AssertionResult OnScreen(std::size_t pos) {
+        const auto view = static_cast<long>(Box()->softBreaks().ViewOf(pos));
+        const long at = Box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, view) /
+                        Box()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL);
+        const long lines = Box()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+        if (at >= 0 && at < lines) return ::testing::AssertionSuccess() << pos << " is " << at << " lines from the top";
+        return ::testing::AssertionFailure() << pos << " is " << at << " lines from the top of " << lines;
+    }
+
     TestMain main{app};
 };
 
@@ -457,41 +483,71 @@ TEST_F(DocumentSyncTest, TheCaretIsInViewWhenTheWindowPaints) {
 // the text's ends.
 TEST_F(DocumentSyncTest, TheCaretIsOnTheScreenInALargeDocumentWhereverItGoes) {
     Box()->resize(400, 300);
-    auto paint = [&] {
-        QApplication::processEvents();
-        Box()->viewport()->repaint();
-        QApplication::processEvents();
-        Box()->viewport()->repaint();
-    };
-    // Where view position `view` stands on the screen, in screen lines from the top.
-    auto row = [&](std::size_t view) {
-        return Box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(view)) /
-               Box()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL);
-    };
-    auto onScreen = [&](std::size_t textPos) -> ::testing::AssertionResult {
-        const long at = row(Box()->softBreaks().ViewOf(textPos));
-        const long lines = Box()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
-        if (at >= 0 && at < lines) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << textPos << " is " << at << " lines from the top of " << lines;
-    };
-    std::string line;
-    while (line.size() < 10'000'000) line += "<div class=\"a\"><span>text</span><a href=\"#x\">link</a></div>";
+    const std::string line = TenMegabyteLine();
     main.Document.Text(line);
-    paint();
+    Paint();
     for (std::size_t to : {line.size(), line.size() / 2, std::size_t{200'000}, line.size() - 5'000, std::size_t{3}}) {
         main.Document.SelStart(static_cast<long>(to));
-        paint();
-        EXPECT_TRUE(onScreen(to)) << "caret at " << to;
+        Paint();
+        EXPECT_TRUE(OnScreen(to)) << "caret at " << to;
     }
     // The scroll bar at its bottom shows the end of the text.
     main.Document.Text(line.substr(1));
     main.Document.SelStart(3);
-    paint();
+    Paint();
     QScrollBar* bar = Box()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    paint();
-    EXPECT_TRUE(onScreen(line.size() - 1));
+    Paint();
+    EXPECT_TRUE(OnScreen(line.size() - 1));
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// A key that acts at the caret shows it, also where the caret cannot move
+// (at an end of the text) after the scroll bar took the view to the other
+// end; a key that does nothing there leaves the view where the user put it.
+TEST_F(DocumentSyncTest, ACaretKeyShowsTheCaretWhereItStays) {
+    Box()->resize(400, 300);
+    const std::string line = TenMegabyteLine();
+    main.Document.Text(line);
+    Paint();
+    QScrollBar* bar = Box()->verticalScrollBar();
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        bool atEnd, shows;
+    };
+    const Case cases[] = {
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, "", true, true},
+        {"End", Qt::Key_End, Qt::NoModifier, "", true, true},
+        {"Right", Qt::Key_Right, Qt::NoModifier, "", true, true},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, "", true, true},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, "", true, true},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, "", false, true},
+        {"PageUp", Qt::Key_PageUp, Qt::NoModifier, "", false, true},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", false, true},
+        {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, "", true, false},
+        {"F2", Qt::Key_F2, Qt::NoModifier, "", false, false},
+    };
+    for (const Case& c : cases) {
+        const std::size_t caret = c.atEnd ? line.size() : 0;
+        main.Document.SelStart(static_cast<long>(line.size() / 2));
+        main.Document.SelStart(static_cast<long>(caret));
+        Paint();
+        ASSERT_TRUE(OnScreen(caret)) << c.what;
+        bar->setValue(c.atEnd ? 0 : bar->maximum());
+        Paint();
+        ASSERT_FALSE(OnScreen(caret)) << c.what;
+        Key(Box(), c.key, c.modifiers, QString::fromLatin1(c.text));
+        Paint();
+        EXPECT_EQ(main.Document.SelStart(), static_cast<long>(caret)) << c.what;
+        EXPECT_EQ(main.Document.Text().size(), line.size()) << c.what;
+        if (c.shows)
+            EXPECT_TRUE(OnScreen(caret)) << c.what;
+        else
+            EXPECT_FALSE(OnScreen(caret)) << c.what;
+    }
 }
 
 

@@ -2,7 +2,8 @@
 // view holds in pieces: what the screen shows after Find and Ctrl+End, and
 // what a mouse selection puts into the X primary selection. What is shown is
 // read back by a double click and the primary selection it makes: the page's
-// words name their own byte offsets.
+// words name their own byte offsets. A Latin-1 page's mouse selection
+// reaches the primary selection as text other programs read.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,18 @@ protected:
         Mouse({"click", "--repeat", "2", "--delay", "80", "1"});
     }
 
+    // From the top left of the box down to its bottom right.
+    void DragOverTheBox() {
+        std::vector<std::string> drag{"mousemove"};
+        for (std::string& coordinate : At(0.03, 0.13)) drag.push_back(coordinate);
+        drag.insert(drag.end(), {"mousedown", "1", "mousemove"});
+        for (std::string& coordinate : At(0.6, 0.5)) drag.push_back(coordinate);
+        drag.push_back("mousemove");
+        for (std::string& coordinate : At(0.97, 0.86)) drag.push_back(coordinate);
+        drag.insert(drag.end(), {"mouseup", "1"});
+        Mouse(drag);
+    }
+
     std::string Primary() { return Run({tools_["xclip"], "-o", "-selection", "primary"}); }
 
     // The offset that the numbered word under a double click names, trying a
@@ -155,6 +168,16 @@ TEST_F(LongLinesOnXvfb, CtrlEndShowsTheEndOfATenMegabyteLine) {
     Keys({"ctrl+End"});
     const long end = OffsetShownAt(0.5);
     EXPECT_NEAR(end, static_cast<long>(text.size()), 20'000) << "the view shows " << end;
+    // With the caret already at the end, the wheel takes the view away from
+    // it and Ctrl+End brings it back, though the caret does not move.
+    Keys({"ctrl+End"});
+    std::vector<std::string> wheel{"mousemove"};
+    for (std::string& coordinate : At(0.5, 0.5)) wheel.push_back(coordinate);
+    wheel.insert(wheel.end(), {"click", "--repeat", "600", "--delay", "2", "4"});
+    Mouse(wheel);
+    Keys({"ctrl+End"});
+    const long back = OffsetShownAt(0.5);
+    EXPECT_NEAR(back, static_cast<long>(text.size()), 20'000) << "the view shows " << back;
 }
 
 // The view cuts the line after the one ">" in its first few kilobytes, which
@@ -171,19 +194,23 @@ TEST_F(LongLinesOnXvfb, PrimaryHoldsTheTextsBytesAfterAMouseSelectionAcrossACut)
     Keys({"Return"});
     ASSERT_TRUE(AwaitGone("^Find$"));
     AwaitWindow("^Quillet - " + page_.string() + "$");
-    std::vector<std::string> drag{"mousemove"};
-    for (std::string& coordinate : At(0.03, 0.13)) drag.push_back(coordinate);
-    drag.insert(drag.end(), {"mousedown", "1", "mousemove"});
-    for (std::string& coordinate : At(0.6, 0.5)) drag.push_back(coordinate);
-    drag.push_back("mousemove");
-    for (std::string& coordinate : At(0.97, 0.86)) drag.push_back(coordinate);
-    drag.insert(drag.end(), {"mouseup", "1"});
-    Mouse(drag);
+    DragOverTheBox();
     const std::string primary = Primary();
     const std::string lf = CrLfToLf(text);
     EXPECT_GT(primary.size(), 500u);
     EXPECT_NE(primary.find("<BR>"), std::string::npos) << "the drag did not cross the cut after <BR>";
     EXPECT_NE(lf.find(primary), std::string::npos) << "not the text's bytes: " << primary.substr(0, 400);
+}
+
+// The bytes that are not UTF-8 reach other programs as the clipboard gives
+// them: as their Windows-1252 characters, never as U+FFFD.
+TEST_F(LongLinesOnXvfb, PrimaryGivesALatin1PagesBytesAsTheirCharacters) {
+    auto quillet = StartAndOpen("<P>\x93" "caf\xE9 cr\xE8me\x94</P>\r\n<P>na\xEFve</P>\r\n");
+    DragOverTheBox();
+    const std::string primary = Primary();
+    const std::string shown = "<P>“café crème”</P>\n<P>naïve</P>\n";
+    EXPECT_NE(primary.find("café crème”</P>\n<P>naïve"), std::string::npos) << primary;
+    EXPECT_NE(shown.find(primary), std::string::npos) << primary;
 }
 
 TEST_F(LongLinesOnXvfb, ADoubleClickSelectsAWordTheViewCutWhole) {
