@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "xvfb_session.h"
+#include "quillet_session.h"
 
 namespace {
 
@@ -38,30 +38,21 @@ std::string CrLfToLf(const std::string& text) {
     return lf;
 }
 
-class LongLinesOnXvfb : public Session {
+class LongLinesOnXvfb : public QuilletSession {
 protected:
     void SetUp() override {
-        Session::SetUp();
+        QuilletSession::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         const auto xclip = FindProgram("xclip");
         if (!xclip) GTEST_SKIP() << "xclip is not installed (scripts/install-deps installs it)";
         tools_["xclip"] = *xclip;
-        program_ = InstallProgram(fs::path(QUILLET_BINARY_DIR) / "editor" / "quillet");
-        if (program_.empty()) GTEST_SKIP() << "the quillet program was not built";
     }
 
     // Writes `text` to a page and opens it from the title window.
-    std::unique_ptr<Process> StartAndOpen(const std::string& text) {
+    std::unique_ptr<Process> StartWithPage(const std::string& text) {
         page_ = scratch_ / "page.htm";
         std::ofstream(page_, std::ios::binary) << text;
-        auto quillet = std::make_unique<Process>(std::vector<std::string>{program_.string()}, Environment(), ProgramOutput());
-        // A first start in a fresh home may build the font cache first.
-        AwaitWindow("--class", "quillet", 90s);
-        Keys({"alt+o"});
-        AwaitWindow("^Open File$");
-        Type(page_.string());
-        Keys({"Return"});
-        AwaitWindow("^Quillet - " + page_.string() + "$");
+        auto quillet = StartAndOpen(page_);
         ReadGeometry();
         return quillet;
     }
@@ -127,7 +118,7 @@ protected:
         return -1;
     }
 
-    fs::path program_, page_;
+    fs::path page_;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
 };
 
@@ -135,7 +126,7 @@ TEST_F(LongLinesOnXvfb, FindAndCtrlEndShowTheCaretInALineOfMegabytes) {
     std::string text = NumberedWords("", 2'000'000);
     const long needle = 1'500'000, end = static_cast<long>(text.size());
     text.replace(static_cast<std::size_t>(needle), 9, "NEEDLEzzz");
-    auto quillet = StartAndOpen(text);
+    auto quillet = StartWithPage(text);
     Keys({"ctrl+f"});
     ASSERT_TRUE(AwaitWindow("^Find$"));
     Type("NEEDLEzzz");
@@ -164,7 +155,7 @@ TEST_F(LongLinesOnXvfb, FindAndCtrlEndShowTheCaretInALineOfMegabytes) {
 
 TEST_F(LongLinesOnXvfb, CtrlEndShowsTheEndOfATenMegabyteLine) {
     const std::string text = NumberedWords("<HTML>\r\n", 10'000'000);
-    auto quillet = StartAndOpen(text);
+    auto quillet = StartWithPage(text);
     Keys({"ctrl+End"});
     const long end = OffsetShownAt(0.5);
     EXPECT_NEAR(end, static_cast<long>(text.size()), 20'000) << "the view shows " << end;
@@ -186,7 +177,7 @@ TEST_F(LongLinesOnXvfb, CtrlEndShowsTheEndOfATenMegabyteLine) {
 TEST_F(LongLinesOnXvfb, PrimaryHoldsTheTextsBytesAfterAMouseSelectionAcrossACut) {
     std::string text = NumberedWords("<HTML>\r\n<BODY>\r\n", 2'200);
     text = NumberedWords(text + "<BR>", 40'000) + "\r\n</BODY>\r\n</HTML>\r\n";
-    auto quillet = StartAndOpen(text);
+    auto quillet = StartWithPage(text);
     // Find shows the cut.
     Keys({"ctrl+f"});
     ASSERT_TRUE(AwaitWindow("^Find$"));
@@ -205,7 +196,7 @@ TEST_F(LongLinesOnXvfb, PrimaryHoldsTheTextsBytesAfterAMouseSelectionAcrossACut)
 // The bytes that are not UTF-8 reach other programs as the clipboard gives
 // them: as their Windows-1252 characters, never as U+FFFD.
 TEST_F(LongLinesOnXvfb, PrimaryGivesALatin1PagesBytesAsTheirCharacters) {
-    auto quillet = StartAndOpen("<P>\x93" "caf\xE9 cr\xE8me\x94</P>\r\n<P>na\xEFve</P>\r\n");
+    auto quillet = StartWithPage("<P>\x93" "caf\xE9 cr\xE8me\x94</P>\r\n<P>na\xEFve</P>\r\n");
     DragOverTheBox();
     const std::string primary = Primary();
     const std::string shown = "<P>“café crème”</P>\n<P>naïve</P>\n";
@@ -216,7 +207,7 @@ TEST_F(LongLinesOnXvfb, PrimaryGivesALatin1PagesBytesAsTheirCharacters) {
 TEST_F(LongLinesOnXvfb, ADoubleClickSelectsAWordTheViewCutWhole) {
     std::string word;
     for (int i = 0; i < 20'000; ++i) word += static_cast<char>('a' + i % 26);
-    auto quillet = StartAndOpen("<P>x " + word + " y</P>\r\n");
+    auto quillet = StartWithPage("<P>x " + word + " y</P>\r\n");
     DoubleClick(0.5, 0.5);
     const std::string primary = Primary();
     EXPECT_EQ(primary.size(), word.size());
