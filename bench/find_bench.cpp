@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/best_time.h"
 #include "editor/document/text_search.h"
 
 namespace {
@@ -46,17 +47,6 @@ std::string Body(std::size_t bytes) {
     return body;
 }
 
-double BestMilliseconds(const std::function<void()>& run) {
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto started = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
-
 void Measure(const std::string& body, std::string_view needle) {
     // The needle at both ends: down finds the one at the end, up the one at
     // the start, each after passing over the whole body.
@@ -64,7 +54,7 @@ void Measure(const std::string& body, std::string_view needle) {
     const std::size_t lastBegin = doc.size() - needle.size();
 
     volatile std::size_t sink = 0;
-    const double plain = BestMilliseconds([&] {
+    const double plain = bench::BestMilliseconds(kRuns, [&] {
         const void* hit = ::memmem(doc.data() + 1, doc.size() - 1, needle.data(), needle.size());
         sink = static_cast<std::size_t>(static_cast<const char*>(hit) - doc.data());
     });
@@ -76,7 +66,7 @@ void Measure(const std::string& body, std::string_view needle) {
     for (const bool down : {true, false}) {
         for (const bool matchCase : {true, false}) {
             quillet::FindOutcome outcome;
-            const double took = BestMilliseconds([&] {
+            const double took = bench::BestMilliseconds(kRuns, [&] {
                 quillet::FindState state;
                 state.FindText = std::string(needle);
                 state.FindDirection = down ? 1 : 0;

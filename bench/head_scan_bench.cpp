@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/best_time.h"
 #include "editor/tags/document_head.h"
 
 namespace {
@@ -25,20 +26,9 @@ std::string Repeated(std::string_view piece, std::size_t bytes) {
     return text;
 }
 
-double BestMilliseconds(const std::function<void()>& run) {
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto started = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
-
 void Row(const char* routine, const std::string& text, const std::function<std::size_t()>& run) {
     volatile std::size_t sink = 0;
-    const double took = BestMilliseconds([&] { sink = run(); });
+    const double took = bench::BestMilliseconds(kRuns, [&] { sink = run(); });
     (void)sink;
     const double megabytes = static_cast<double>(text.size()) / kMegabyte;
     std::printf("  %-22s %5.0f MB %10.2f ms %8.2f ms/MB\n", routine, megabytes, took, took / megabytes);
