@@ -147,7 +147,12 @@ ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName) {
         ReportUnreadable(ql, fileName, file.reason);
         return file.missing ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     }
-    // Nothing of the document changes until the converted text is whole.
+    // Nothing of the document changes until the converted text is whole, and
+    // a replacement that cannot be made (memory that runs out) changes
+    // nothing either: the operation recorded for it goes again, or a later
+    // Undo would take back bytes that never came.
+    UndoStore undo(*ql.main);
+    const int pieces = undo.pieceCount(), operations = undo.operationCount();
     try {
         // The converted text reaches the box in one replacement: inserting CRs
         // into the box one by one would cost a move of the rest of the text each.
@@ -164,6 +169,8 @@ ReadOutcome ReadDocument(Quillet& ql, const std::string& fileName) {
                       static_cast<std::int32_t>(replacement.piece.size()));
         box.replaceRange(replacement.replaceStart, replacement.replacedLength, replacement.piece);
     } catch (...) {
+        while (undo.pieceCount() > pieces) undo.popPiece();
+        while (undo.operationCount() > operations) undo.popCount();
         ReportUnreadable(ql, fileName, ExceptionReason());
         return ReadOutcome::Unreadable;
     }

@@ -162,8 +162,9 @@ void GapBuffer::growGap(std::size_t need) {
 
 void GapBuffer::replace(std::size_t start, std::size_t length, std::string_view bytes) {
     moveGapTo(start);
+    // The room first: memory that runs out then leaves the text as it was.
+    if (bytes.size() > gapLength() + length) growGap(bytes.size() - length);
     gapEnd_ += length;  // the replaced bytes join the gap
-    if (bytes.size() > gapLength()) growGap(bytes.size());
     if (!bytes.empty()) std::memcpy(buffer_.data() + gapStart_, bytes.data(), bytes.size());
     gapStart_ += bytes.size();
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cctype>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <new>
 #include <string>
@@ -223,6 +224,17 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
     const std::size_t size = ViewLength();
     start = std::min(start, size);
     length = std::min(length, size - start);
+    // A new text starts at its top; another change keeps the line shown at the top.
+    const bool wholeText = start == 0 && length == size;
+    // Room for a large text, made before anything changes: without the
+    // memory for it the change is refused, and the box is as it was.
+    // Room to type as well: without it the first key after loading moves the
+    // whole text into a larger buffer (40 ms at 50 MB).
+    constexpr std::size_t kRoomAhead = 64 * 1024;
+    const std::size_t room = (wholeText ? 0 : size - length) + sizeHint + sizeHint / 16 + kRoomAhead;
+    const bool large = sizeHint > kRoomAhead;
+    if (large) AssureMemoryFor(room);
+    if (large && !wholeText) Send(SCI_ALLOCATE, static_cast<unsigned long>(room));
     joinedValid_ = false;
     if (!joined_.empty()) std::string().swap(joined_);
     Send(SCI_SETMODEVENTMASK, 0);
@@ -231,8 +243,6 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
     // insertion into 20 MB: a second). A change of many lines goes in with
     // wrapping off; switching it back on re-wraps lazily, visible lines first.
     const long wrap = manyLines ? Send(SCI_GETWRAPMODE) : long{SC_WRAP_NONE};
-    // A new text starts at its top; another change keeps the line shown at the top.
-    const bool wholeText = start == 0 && length == size;
     const long topLine = wrap != SC_WRAP_NONE && !wholeText ? Send(SCI_DOCLINEFROMVISIBLE, Send(SCI_GETFIRSTVISIBLELINE)) : 0;
     if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     const bool readOnly = Send(SCI_GETREADONLY) != 0;
@@ -248,27 +258,19 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
     };
     if (wholeText) {
         Send(SCI_CLEARALL);
-        // Room to type: without it the first key after loading moves the
-        // whole text into a larger buffer (40 ms at 50 MB). The size is only
-        // a hint: without the memory for it the text grows as it comes.
-        try {
-            Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / 16 + 65536));
-        } catch (const std::bad_alloc&) {
-        }
+        Send(SCI_ALLOCATE, static_cast<unsigned long>(room));
     } else if (length > 0) {
         ViewDelete(start, length);
     }
+    // A source that throws (memory that ran out) leaves in the view what came
+    // so far, its soft breaks counted as for any change, for the model to put
+    // its own text back; the box gets its lock, wrapping and notifications
+    // back all the same, and the exception goes on.
+    std::exception_ptr thrown;
     try {
         put(insert);
     } catch (...) {
-        // A source that threw (memory that ran out): the view holds what came
-        // so far, its soft breaks counted, for the model to put its own text
-        // back; the box gets its lock, wrapping and notifications back.
-        if (readOnly) Send(SCI_SETREADONLY, 1);
-        if (wrap != SC_WRAP_NONE) Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
-        Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
-        after(at - start);
-        throw;
+        thrown = std::current_exception();
     }
     after(at - start);
     if (readOnly) Send(SCI_SETREADONLY, 1);
@@ -278,10 +280,22 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
             Send(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, topLine)));
     }
     Send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kNotifiedChanges));
+    if (thrown) std::rethrow_exception(thrown);
     if (idleStopped_ && IdleWorkAllowed()) {
         idleStopped_ = false;
         if (auto* timer = qobject_cast<QTimer*>(idleTimerObject_.data())) timer->start(0);
     }
+}
+
+// Scintilla grows its buffer by first counting the new room as free and only
+// then allocating it: memory that ran out there would leave the buffer
+// claiming room it lacks, and the next insertion would write past its end.
+// So its room is asked for only once an allocation of that size has been
+// seen to succeed; otherwise the change is refused before it starts.
+void DocumentBox::AssureMemoryFor(std::size_t bytes) {
+    void* probe = ::operator new(bytes, std::nothrow);
+    if (probe == nullptr) throw std::bad_alloc();
+    ::operator delete(probe);
 }
 
 void DocumentBox::ViewInsert(std::size_t view, std::string_view bytes) {

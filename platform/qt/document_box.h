@@ -123,6 +123,7 @@ private:
     void Change(std::size_t start, std::size_t length, bool manyLines, std::size_t sizeHint, Put&& put,
                 After&& after);
     bool ManyLines(std::size_t start, std::size_t length, std::string_view bytes) const;
+    static void AssureMemoryFor(std::size_t bytes);
     void BreakLongLines(std::size_t from, std::size_t to);
     void TidySoftBreakAt(std::size_t view);
     void ViewInsert(std::size_t view, std::string_view bytes);

@@ -654,6 +654,22 @@ TEST_F(FilesTest, OpeningWhatIsNoRegularFileOrCannotFitLeavesTheDocumentAsItWas)
 #endif
 #endif
 
+// Limits the process's address space to what it uses now and `more` bytes;
+// what went wrong, or "". Free memory at the top of the heap that earlier
+// tests left would take a large block within the limit: it goes back to the
+// system first.
+std::string LimitAddressSpaceToMore(std::size_t more) {
+    ::malloc_trim(0);
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long long pages = 0;
+    if (statm == nullptr || std::fscanf(statm, "%llu", &pages) != 1) return "no size of the address space";
+    std::fclose(statm);
+    rlimit limit {};
+    limit.rlim_cur = limit.rlim_max =
+        static_cast<rlim_t>(pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE)) + more);
+    return ::setrlimit(RLIMIT_AS, &limit) == 0 ? "" : "no limit of the address space";
+}
+
 // Under a limit of the address space that the file's size just fits, the
 // reading runs out of memory on the way: the open ends as its message with
 // the system's reason, and the document is as it was. (Without the limit a
@@ -674,17 +690,7 @@ TEST_F(FilesTest, MemoryThatRunsOutDuringAnOpenEndsAsItsMessage) {
         Edit("<B>");
         AddUndoRecord(ql, 0, "", 3);
         const int undoPieces = main().lstUndoStart.ListCount();
-        // Free memory at the top of the heap that earlier tests left would
-        // take a large block within the limit: it goes back to the system.
-        ::malloc_trim(0);
-        std::FILE* statm = std::fopen("/proc/self/statm", "r");
-        unsigned long long pages = 0;
-        if (statm == nullptr || std::fscanf(statm, "%llu", &pages) != 1) return {"no size of the address space"};
-        std::fclose(statm);
-        rlimit limit {};
-        limit.rlim_cur = limit.rlim_max =
-            static_cast<rlim_t>(pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE)) + kBig + (8 << 20));
-        if (::setrlimit(RLIMIT_AS, &limit) != 0) return {"no limit of the address space"};
+        if (const std::string problem = LimitAddressSpaceToMore(kBig + (8 << 20)); !problem.empty()) return {problem};
         fake.messageBox.Answer(vbNo);
         fake.commonDialog.ChooseFile(big);
         fake.messageBox.Answer(vbOK);
@@ -699,6 +705,54 @@ TEST_F(FilesTest, MemoryThatRunsOutDuringAnOpenEndsAsItsMessage) {
                         "Do you want to save the current file before opening another one?",
                         "There was an error opening the file " + big + "\r\nCannot allocate memory",
                         "<B><P>current</P>", "FileSaved=0", "undo kept"}));
+}
+
+// An Import that has read and converted its file but finds no memory to put
+// it into the document changes nothing: the text (the selection it was to
+// replace included) and the undo store are as they were, so a later Undo
+// takes back the edit before. (A failed Import
+// marks the document modified, as it always has.)
+TEST_F(FilesTest, MemoryThatRunsOutDuringAnImportChangesNothing) {
+#ifdef QUILLET_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's own memory cannot live under a limit of the address space";
+#endif
+    constexpr std::size_t kDocument = 40 << 20;
+    constexpr off_t kPart = 40 << 20;
+    const std::string part = folder / "part.txt";
+    WriteFile(part, "");
+    ASSERT_EQ(::truncate(part.c_str(), kPart), 0);
+    const test_support::Observations seen = test_support::InChildProcess([&]() -> test_support::Observations {
+        StartEditing();
+        document().Text(std::string(kDocument, 'a'));
+        ql.FileSaved = 1;
+        Edit("<B>");
+        // Compared in place: a copy of the document would not fit under the limit.
+        auto textIs = [&](std::string_view front) {
+            const std::string_view now = std::string_view(document().Text());
+            return now.size() == front.size() + kDocument && now.substr(0, front.size()) == front &&
+                   now.find_first_not_of('a', front.size()) == std::string_view::npos;
+        };
+        const int undoPieces = main().lstUndoStart.ListCount();
+        // The file and its converted copy fit; the document grown by it, beside
+        // its old buffer, does not.
+        if (const std::string problem = LimitAddressSpaceToMore(2 * kPart + kDocument / 2 + (8 << 20)); !problem.empty())
+            return {problem};
+        if (!driver.select(document(), 3, 10)) return {"no selection"};
+        fake.commonDialog.ChooseFile(part);
+        fake.messageBox.Answer(vbOK);
+        if (!driver.pickMenu(main(), "mnuFileImport")) return {"Import could not be picked"};
+        test_support::Observations seen = MessageTexts();
+        seen.push_back(textIs("<B>") ? "text kept" : "text changed");
+        seen.push_back("FileSaved=" + std::to_string(ql.FileSaved));
+        seen.push_back(main().lstUndoStart.ListCount() == undoPieces ? "undo kept" : "undo changed");
+        Undo(ql);
+        seen.push_back(textIs("<B") ? "undo takes back the last key" : "undo damages the text");
+        return seen;
+    });
+    EXPECT_EQ(seen, (test_support::Observations{"There was an error opening the file " + part +
+                                                    "\r\nCannot allocate memory",
+                                                "text kept", "FileSaved=0", "undo kept",
+                                                "undo takes back the last key"}));
 }
 
 // ---- import ---------------------------------------------------------------------------
