@@ -250,9 +250,6 @@ bool Backend::RouteKey(QWidget* receiver, QEvent* event) {
         event->accept();
         return true;
     }
-    // Before the model, which may close the box's window.
-    if (auto* box = qobject_cast<DocumentBox*>(receiver); box != nullptr && event->type() == QEvent::KeyPress)
-        box->KeyComing(StrokeOf(*static_cast<QKeyEvent*>(event)));
     if (FormWindow* window = FormWindowOf(receiver)) FollowUser(*window);
     if (event->type() == QEvent::InputMethod) {
         const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
@@ -266,6 +263,8 @@ bool Backend::RouteKey(QWidget* receiver, QEvent* event) {
         if (stroke.keyCode != 0) input().userKeyUp(stroke.keyCode, stroke.shift);
         return true;
     }
+    // Before the model, which may close the box's window.
+    if (auto* box = qobject_cast<DocumentBox*>(receiver)) box->KeyComing(stroke);
     if (stroke.keyCode != 0)
         input().userKeyDown(stroke.keyCode, stroke.shift, stroke.character != 0 ? Utf8Of(stroke.character) : "");
     else if (stroke.character != 0)

@@ -78,14 +78,6 @@ private:
     QString quotedChoice_;
 };
 
-FormWindow* ActiveFormWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<FormWindow*>(widget);
-        if (window != nullptr && !window->Detached() && window->isVisible() && window->form().isActive()) return window;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 ServiceDialogScope::ServiceDialogScope() {

@@ -92,7 +92,8 @@ FormWindow::FormWindow(Backend& backend, forms::Form& form)
     ApplyBackColor();
     ApplyFlags();
     ApplyGeometry();
-    QAccessible::installFactory(FormWindowAccessibility);
+    static const bool accessibilityInstalled = (QAccessible::installFactory(FormWindowAccessibility), true);
+    (void)accessibilityInstalled;
 }
 
 FormWindow::~FormWindow() = default;
@@ -220,6 +221,14 @@ void FormWindow::LinkLabels() {
         forms::Control* field = forms::labelledControl(*control);
         if (label != nullptr && field != nullptr) label->setBuddy(backend_.WidgetOf(*field));
     }
+}
+
+FormWindow* ActiveFormWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<FormWindow*>(widget);
+        if (window != nullptr && !window->Detached() && window->isVisible() && window->form().isActive()) return window;
+    }
+    return nullptr;
 }
 
 void FormWindow::AnnounceEnabled() {

@@ -65,4 +65,8 @@ private:
 
 std::unique_ptr<forms::Peer> MakeFormPeer(Backend& backend, forms::Form& form);
 
+// The shown window of the model's active form, while its form lives; null
+// when there is none.
+FormWindow* ActiveFormWindow();
+
 }  // namespace qtbackend

@@ -21,11 +21,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 // window belongs to the window at the root of the active one's owners, which
 // outlives every dialog it is asked from.
 FormWindow* HelpOwner() {
-    FormWindow* owner = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<FormWindow*>(widget);
-        if (window != nullptr && window->isVisible() && !window->Detached() && window->form().isActive()) owner = window;
-    }
+    FormWindow* owner = ActiveFormWindow();
     while (owner != nullptr && owner->Owner() != nullptr) owner = owner->Owner();
     return owner;
 }
