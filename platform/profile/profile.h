@@ -46,10 +46,10 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 // Refuses (false, file untouched) what would not read back: a CR or LF in any
 // of the texts; a zero byte in a name; an empty section or key name; a "]" in
 // the section; a "=" in the key or a key that begins with "[" or ";" (blanks
-// around the names do not count, and are not written). The file is replaced atomically (a temporary file in
-// the same folder, renamed over it, keeping the old file's permissions; a
-// symbolic link is followed to its target), so a failed write leaves the old file
-// as it was. False on any failure.
+// around the names do not count, and are not written). The file is replaced
+// atomically (a temporary file in the same folder, renamed over it, keeping
+// the old file's permissions; a symbolic link is followed to its target), so
+// a failed write leaves the old file as it was. False on any failure.
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::string& file);
 
