@@ -229,9 +229,12 @@ void DocumentBox::Change(std::size_t start, std::size_t length, bool manyLines, 
     // Room for a large text, made before anything changes: without the
     // memory for it the change is refused, and the box is as it was.
     // Room to type as well: without it the first key after loading moves the
-    // whole text into a larger buffer (40 ms at 50 MB).
+    // whole text into a larger buffer (40 ms at 50 MB); and room for more
+    // such changes, so that a run of them moves the text now and then, not
+    // each time.
     constexpr std::size_t kRoomAhead = 64 * 1024;
-    const std::size_t room = (wholeText ? 0 : size - length) + sizeHint + sizeHint / 16 + kRoomAhead;
+    const std::size_t sizeAfter = (wholeText ? 0 : size - length) + sizeHint;
+    const std::size_t room = sizeAfter + (wholeText ? sizeHint / 16 : sizeAfter / 8) + kRoomAhead;
     const bool large = sizeHint > kRoomAhead;
     if (large) AssureMemoryFor(room);
     if (large && !wholeText) Send(SCI_ALLOCATE, static_cast<unsigned long>(room));
